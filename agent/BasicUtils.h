@@ -1,0 +1,41 @@
+#ifndef AGENT_BASICUTILS_H
+#define AGENT_BASICUTILS_H
+
+// A point relative to the robot: length in mm, angle in radians, positive to
+// the robot's right.
+typedef struct vector_t__ {
+    double length;
+    double angle;
+} vector_t;
+
+// A point in mm in the team frame: origin at the field centre, +y toward the
+// opponent goal.
+typedef struct cartesian_t__ {
+    double x;
+    double y;
+} cartesian_t;
+
+// A robot's position as a world state gives it, relative to this robot.
+typedef struct agentVector_ {
+    agentVector_() : position{0.0, 0.0}, orientation(0) {}
+    vector_t position;
+    int orientation;
+} agentVector;
+
+typedef enum _hyteam {
+    TEAM_BLUE = 1,
+    TEAM_YELLOW = 2
+} hyTeam;
+
+vector_t ax_sum(vector_t first, vector_t second);
+// first - second, the angle in -pi..pi.
+vector_t ax_subtract(vector_t first, vector_t second);
+// A negative length is made positive by turning the angle half a turn; the
+// angle is not brought back into range.
+vector_t ax_scale(vector_t v, double factor);
+vector_t ax_unit(vector_t v);
+double getDistanceBetween(cartesian_t a, cartesian_t b);
+// Distance between the ends of two polar vectors, by the law of cosines.
+double getDistanceBetween(vector_t a, vector_t b);
+
+#endif

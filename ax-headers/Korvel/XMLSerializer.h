@@ -1,0 +1,50 @@
+#ifndef KORVEL_XMLSERIALIZER_H
+#define KORVEL_XMLSERIALIZER_H
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "XMLItem.h"
+#include "XMLNodeAttribute.h"
+#include "XMLSerializable.h"
+#include "ZQDocumentSlice.h"
+
+class XMLSerializer {
+public:
+    // Parses the whole stream (trailing NUL bytes dropped) and returns its root
+    // element; text that is not well-formed XML gives a root of kind
+    // XML_ERROREOUS with no children.
+    static XMLItem documentToRoot(std::istream& in);
+
+    // Fills items with the direct child elements of the slice, in document order.
+    static void itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items);
+
+    // Writes the element named by object.getName() around what object.write
+    // produces, the content one tab deeper. An object with an empty name is
+    // written without tags.
+    static bool writeNestedNode(std::ostream* doc, XMLSerializable* object, unsigned indent);
+    static bool writeNestedNode(std::ostream* doc, XMLSerializable& object, unsigned indent);
+
+    // indent tabs, "<name", each attribute as " name=value", then "/>" when the
+    // value prints as nothing, else ">value</name>"; a newline only when indent
+    // is not 0. '&', '<' and '>' in the value are escaped, so no value can change
+    // the structure of a message.
+    template <typename T>
+    static bool writeLeafNode(std::ostream* doc, const std::string& name, const T& value,
+                              const std::vector<XMLNodeAttribute>* attributes, unsigned indent)
+    {
+        std::ostringstream text;
+        text << value;
+        writeLeafText(doc, name, text.str(), attributes, indent);
+        return true;
+    }
+
+private:
+    static void writeLeafText(std::ostream* doc, const std::string& name, const std::string& text,
+                              const std::vector<XMLNodeAttribute>* attributes, unsigned indent);
+};
+
+#endif

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs, builds and runs every test: the plain build, then the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/build.sh build
+(cd build && ctest --output-on-failure -j "$(nproc)")
+
+bash scripts/build.sh build-sanitize -DAGENT_SANITIZE=ON
+(cd build-sanitize && ctest --output-on-failure -j "$(nproc)")
