@@ -1,0 +1,121 @@
+#include "Xml_CommandInterface.h"
+
+#include <vector>
+
+#include "XMLItem.h"
+#include "XMLSerializer.h"
+
+CommandType::CommandType()
+    : mCommandName(),
+      mCommandEnum(static_cast<_commandType>(0)),
+      mStrength(0),
+      mRightVelocity(0),
+      mLeftVelocity(0),
+      mDist(0),
+      miAngle(0),
+      mdAngle(0)
+{
+}
+
+bool CommandType::read(const ZQDocumentSlice& slice)
+{
+    std::vector<XMLItem> children;
+    XMLSerializer::itemize(slice, children);
+    if (children.size() < 2)
+        return false;
+    const XMLItem& first = children[0];
+    const XMLItem& second = children[1];
+    const std::string firstName = first.getName();
+    const std::string secondName = second.getName();
+    if (firstName == "angle" && secondName == "force") {
+        // The echoed kick angle stays in degrees, as sent.
+        mdAngle = first.getContent_float("");
+        mStrength = second.getContent_float("");
+        return true;
+    }
+    if (firstName == "dist" && secondName == "angle") {
+        mDist = static_cast<std::uint32_t>(first.getContent_int(""));  // modulo 2^32
+        miAngle = second.getContent_int("");
+        return true;
+    }
+    if (firstName == "right" && secondName == "left") {
+        mRightVelocity = first.getContent_float("");
+        mLeftVelocity = second.getContent_float("");
+        return true;
+    }
+    return false;
+}
+
+std::string CommandType::getName() const
+{
+    return mCommandName;
+}
+
+bool CommandType::write(std::ostream* doc, unsigned indent)
+{
+    switch (mCommandEnum) {
+    case WHEEL_VELOCITY:
+        // The right wheel comes first on the wire.
+        XMLSerializer::writeLeafNode(doc, "right", mRightVelocity, nullptr, indent);
+        XMLSerializer::writeLeafNode(doc, "left", mLeftVelocity, nullptr, indent);
+        return true;
+    case KICK:
+        XMLSerializer::writeLeafNode(doc, "angle", mdAngle, nullptr, indent);
+        XMLSerializer::writeLeafNode(doc, "force", mStrength, nullptr, indent);
+        return true;
+    case STEERING:
+        XMLSerializer::writeLeafNode(doc, "dist", mDist, nullptr, indent);
+        XMLSerializer::writeLeafNode(doc, "angle", miAngle, nullptr, indent);
+        return true;
+    }
+    return false;
+}
+
+bool Command::read(const ZQDocumentSlice& slice)
+{
+    std::vector<XMLItem> children;
+    XMLSerializer::itemize(slice, children);
+    if (children.empty() || children[0].getItemType() != XML_NESTED)
+        return false;
+    mCommandType.read(children[0]);
+    return true;
+}
+
+std::string Command::getName() const
+{
+    return "command";
+}
+
+bool Command::write(std::ostream* doc, unsigned indent)
+{
+    // A body that names no kind writes nothing; the message still goes out.
+    XMLSerializer::writeNestedNode(doc, mCommandType, indent);
+    return true;
+}
+
+void Command::setVelocity(float dLeftWheel, float dRightWheel)
+{
+    mCommandType.mCommandName = "wheel_velocities";
+    mCommandType.mCommandEnum = WHEEL_VELOCITY;
+    mCommandType.mRightVelocity = dRightWheel;
+    mCommandType.mLeftVelocity = dLeftWheel;
+}
+
+void Command::setKick(double angle, double strength)
+{
+    mCommandType.mCommandName = "kick";
+    mCommandType.mCommandEnum = KICK;
+    // Radians to degrees: multiply first, then divide.
+    mCommandType.mdAngle = static_cast<float>(angle * 180 / 3.141592653589793);
+    mCommandType.mStrength = static_cast<float>(strength);
+}
+
+void Command::setSteeringCommand(std::uint32_t dist, int angle)
+{
+    mCommandType.mCommandName = "goto";
+    mCommandType.mCommandEnum = STEERING;
+    mCommandType.mDist = dist;
+    mCommandType.miAngle = angle;
+}
+
+CommandInterface::~CommandInterface() = default;
