@@ -1,0 +1,13 @@
+#include "BasicPlayer.h"
+
+void BasicPlayer::ax_go_to(vector_t v)
+{
+    static const GoToTable table = {
+        {150, {{deg(60), wheels(130, 95)}, {deg(30), wheels(110, 65)}, {deg(15), wheels(100, 55)}}, straight(130)},
+        {70, {{deg(60), wheels(100, 50)}, {deg(35), wheels(95, 38)}, {deg(15), curve2()}}, straight(100)},
+        {20, {{deg(25), wheels(70, 35)}, {deg(10), curve2()}}, straight(80)},
+        {10, {{deg(5), wheels(41, 31)}}, straight(60)},
+        {restOfDistances, {}, stopCell()},
+    };
+    goToByTable(v, table);
+}

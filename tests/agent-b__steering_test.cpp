@@ -1,0 +1,45 @@
+// agent-b's go-to: the tuned table. Its other go-to members are agent-a's.
+
+#include <gtest/gtest.h>
+
+#include "BasicPlayer.h"
+#include "SkillCheck.h"
+
+using namespace skillcheck;
+
+namespace {
+
+const GoToMember kGoTo = static_cast<GoToMember>(&BasicPlayer::ax_go_to);
+const GoToMember kGoalie = static_cast<GoToMember>(&BasicPlayer::ax_go_to_goalie);
+const GoToMember kSlow = &BasicPlayer::ax_go_to_slow;
+
+TEST(AgentBGoTo, TunedTable)
+{
+    const GoToCase cases[] = {
+        {"200, 45 (agent-a: 110, 65)", kGoTo, 200, rad(45), 100, 60, 0},
+        {"200, 61", kGoTo, 200, rad(61), 130, 90, 0},
+        {"200, exactly 60", kGoTo, 200, rad(60), 100, 60, 0},
+        {"200, exactly 30", kGoTo, 200, rad(30), 90, 50, 0},
+        {"200, -16", kGoTo, 200, -rad(16), 50, 90, 0},
+        {"200, exactly 15", kGoTo, 200, rad(15), 130, 130, 0},
+        {"150, 61", kGoTo, 150, rad(61), 95, 45, 0},
+        {"100, 40", kGoTo, 100, rad(40), 90, 31, 0},
+        {"100, exactly 35 curves", kGoTo, 100, rad(35), 60, 31, 0},
+        {"100, exactly 15", kGoTo, 100, rad(15), 100, 100, 0},
+        {"70, 30 curves2 (agent-a: 70, 35)", kGoTo, 70, rad(30), 60, 31, 0},
+        {"50, 30 curves2", kGoTo, 50, rad(30), 60, 31, 0},
+        {"50, exactly 25 curves3", kGoTo, 50, rad(25), 40, 31, 0},
+        {"50, 20 curves3", kGoTo, 50, rad(20), 40, 31, 0},
+        {"50, -20 curves3 left", kGoTo, 50, -rad(20), 31, 40, 0},
+        {"50, exactly 10", kGoTo, 50, rad(10), 80, 80, 0},
+        {"50, 150 curves2 left rear first", kGoTo, 50, rad(150), -60, -31, 1},
+        {"15, 6", kGoTo, 15, rad(6), 41, 31, 0},
+        {"10 stops", kGoTo, 10, rad(45), 0, 0, 0},
+        {"200, 170 rear first", kGoTo, 200, rad(170), -130, -130, 1},
+        {"goalie is agent-a's", kGoalie, 100, rad(40), 50, 0, 0},
+        {"slow is agent-a's", kSlow, 67, 0, 31, 31, 0},
+    };
+    checkGoToCases(cases);
+}
+
+}  // namespace

@@ -1,0 +1,443 @@
+// Kicking and dribbling as agent-a builds them, on scenes read through the
+// world-state message. The message carries the ball's and the robots'
+// distances in whole mm and the robots' angles in whole degrees, and the
+// world model keeps the ball's angle as a float, so bounds on positions and
+// on the ball's angle are tested just inside and just outside; bounds on the
+// kick's target angle and on a measured opponent are tested exactly.
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "BasicPlayer.h"
+#include "SkillCheck.h"
+
+using namespace skillcheck;
+
+namespace {
+
+const double kPlain = std::numeric_limits<double>::quiet_NaN();
+const cartesian_t kCentre = {0, 0};
+
+// ---------------------------------------------------------------------------
+// ax_kick_2
+
+struct Kick2Case {
+    const char* what;
+    double g;          // target angle, degrees
+    double b;          // ball angle, degrees (20 mm away)
+    double oppD;       // the one opponent, measured mm
+    double oppO;       // and degrees
+    double tapDegrees; // kPlain: the plain kick at g
+};
+
+class Kick2 : public SkillScene {
+protected:
+    void run(const Kick2Case& c)
+    {
+        SCOPED_TRACE(c.what);
+        load(field()
+                 .me(1, kCentre, 90)
+                 .ball(seenFrom(kCentre, 90, 20, c.b))
+                 .opponent(6, seenFrom(kCentre, 90, c.oppD, c.oppO)));
+        player.ax_kick_2(rad(c.g), 0.7);
+        if (std::isnan(c.tapDegrees)) EXPECT_TRUE(isKick(player, rad(c.g), 0.7));
+        else EXPECT_TRUE(isKick(player, rad(c.tapDegrees), 0.1));
+    }
+};
+
+TEST_F(Kick2, TargetBehindBallAhead)
+{
+    const Kick2Case cases[] = {
+        {"opponent 80 away at 35 taps left", 120, 0, 80, 35, -110},
+        {"opponent at 169", 120, 0, 80, 169, -110},
+        {"opponent at 170", 120, 0, 80, 170, kPlain},
+        {"opponent at 34", 120, 0, 80, 34, kPlain},
+        {"opponent 81 away", 120, 0, 81, 40, kPlain},
+        {"opponent at -35 taps right", 120, 0, 80, -35, 110},
+        {"opponent at -169", 120, 0, 80, -169, 110},
+        {"opponent at -170", 120, 0, 80, -170, kPlain},
+        {"opponent at -34", 120, 0, 80, -34, kPlain},
+        {"ball at 32", 120, 32, 80, 40, -110},
+        {"ball at -32", 120, -32, 80, 40, -110},
+        {"ball at 34", 120, 34, 80, 40, kPlain},
+        {"ball at -34", 120, -34, 80, 40, kPlain},
+        {"target exactly 110", 110, 0, 80, 40, kPlain},
+        {"target 111", 111, 0, 80, 40, -110},
+        {"target 179", 179, 0, 80, 40, -110},
+        {"target exactly 180", 180, 0, 80, 40, kPlain},
+        {"target exactly -110", -110, 0, 80, 40, kPlain},
+        {"target -111", -111, 0, 80, -40, 110},
+        {"target exactly -180", -180, 0, 80, 40, kPlain},
+    };
+    for (const Kick2Case& c : cases) run(c);
+}
+
+TEST_F(Kick2, TargetAheadBallBehind)
+{
+    const Kick2Case cases[] = {
+        {"opponent at 10 taps left", 0, 150, 80, 10, -70},
+        {"opponent at 145", 0, 150, 80, 145, -70},
+        {"opponent at 146", 0, 150, 80, 146, kPlain},
+        {"opponent at 9", 0, 150, 80, 9, kPlain},
+        {"opponent at -10 taps right", 0, 150, 80, -10, 70},
+        {"opponent at -145", 0, 150, 80, -145, 70},
+        {"opponent at -146", 0, 150, 80, -146, kPlain},
+        {"opponent at -9", 0, 150, 80, -9, kPlain},
+        {"opponent 81 away", 0, 150, 81, 20, kPlain},
+        {"ball at 148", 0, 148, 80, 20, -70},
+        {"ball at 146", 0, 146, 80, 20, kPlain},
+        {"ball at -148", 0, -148, 80, 20, -70},
+        {"ball at -146", 0, -146, 80, 20, kPlain},
+        {"ball at 179", 0, 179, 80, 20, -70},
+        {"ball at 180", 0, 180, 80, 20, kPlain},
+        {"target exactly 70", 70, 150, 80, 20, kPlain},
+        {"target 69", 69, 150, 80, 20, -70},
+        {"target exactly -70", -70, 150, 80, 20, kPlain},
+        {"target -69", -69, 150, 80, 20, -70},
+    };
+    for (const Kick2Case& c : cases) run(c);
+}
+
+TEST_F(Kick2, TargetToTheSideKicksPlainly)
+{
+    const Kick2Case cases[] = {
+        {"target 90, ball ahead", 90, 0, 80, 40, kPlain},
+        {"target -90, ball behind", -90, 150, 80, 20, kPlain},
+        {"target behind, ball behind", 120, 150, 80, 40, kPlain},
+        {"target ahead, ball ahead", 0, 0, 80, 20, kPlain},
+    };
+    for (const Kick2Case& c : cases) run(c);
+}
+
+TEST_F(Kick2, NoOpponentKicksPlainly)
+{
+    load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 20, 0)));
+    player.ax_kick_2(rad(120), 0.7);
+    EXPECT_TRUE(isKick(player, rad(120), 0.7));
+}
+
+// Near the own goal every ball goes where it was aimed. The zone ends at
+// y = -L/2.5 (a ball on it is inside) and reaches 40 mm beyond each post.
+// The world model places the ball to within a millimetre or so (whole-mm
+// corner distances), so the cases stand a few mm off each bound.
+TEST_F(Kick2, OwnDangerZone)
+{
+    struct Case {
+        const char* what;
+        cartesian_t ball;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"above the line", {0, -1596}, false},
+        {"below the line", {0, -1604}, true},
+        {"below, within 40 of the right post", {387, -1700}, true},
+        {"below, beyond 40 of the right post", {393, -1700}, false},
+        {"below, within 40 of the left post", {-387, -1700}, true},
+        {"below, beyond 40 of the left post", {-393, -1700}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cartesian_t me = {c.ball.x, c.ball.y - 20};
+        load(field().me(1, me, 90).ball(c.ball).opponent(6, seenFrom(me, 90, 80, 40)));
+        const cartesian_t seen = world.getGlobalPosOfBall();
+        const double line = -world.getFieldLength(0) / 2.5;
+        const double side = world.getGoalWidth(0) / 2 + 40;
+        ASSERT_EQ(c.inside, seen.y < line && -side <= seen.x && seen.x <= side) << seen.x << ", " << seen.y;
+        player.ax_kick_2(rad(120), 0.7);
+        if (c.inside) EXPECT_TRUE(isKick(player, rad(120), 0.7));
+        else EXPECT_TRUE(isKick(player, rad(-110), 0.1));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// runWithBallTo
+
+TEST_F(SkillScene, RunWithBallToKicksWhenInReachElseDrivesToTheBall)
+{
+    const cartesian_t target = {1000, 1000};
+    load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 34, 0)));
+    player.runWithBallTo(target, 0.6);
+    EXPECT_TRUE(isKick(player, world.globalCTolocalP(target).angle, 0.6));
+
+    load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 35, 0)));
+    player.runWithBallTo(target, 0.6);
+    EXPECT_TRUE(isWheels(player, 80, 80));   // the go-to's 20-70 mm band, straight
+}
+
+// ---------------------------------------------------------------------------
+// Dribbling
+
+// The robot in midfield facing the opponent goal, the ball at its feet.
+class Dribble : public SkillScene {
+protected:
+    const cartesian_t goal = {0, 2000};
+
+    SceneBuilder ahead(cartesian_t me, double oppD, double oppO)
+    {
+        return field().me(1, me, 90).ball(seenFrom(me, 90, 20, 0)).opponent(6, seenFrom(me, 90, oppD, oppO));
+    }
+    // The side tap, or the run with the ball toward the target.
+    void expectTap(double radians) { EXPECT_TRUE(isKick(player, radians, 0.2)); }
+    void expectRunTo(cartesian_t target, double rate)
+    {
+        BasicPlayer expected = twin();
+        expected.runWithBallTo(target, rate);
+        EXPECT_TRUE(sameCommand(player, expected));
+    }
+};
+
+TEST_F(Dribble, ForwardTapsPastAnOpponentInTheWay)
+{
+    struct Case {
+        const char* what;
+        cartesian_t me;
+        double oppD;
+        double oppO;
+        double tap;   // radians, or kPlain for the run with the ball
+    };
+    const Case cases[] = {
+        {"opponent to the right: tap left", {0, 0}, 100, 20, -kPi / 4},
+        {"opponent to the left: tap right", {0, 0}, 100, -20, kPi / 4},
+        {"opponent 206 away", {0, 0}, 206, 10, -kPi / 4},
+        {"opponent 208 away", {0, 0}, 208, 10, kPlain},
+        {"opponent at 44", {0, 0}, 100, 44, -kPi / 4},
+        {"opponent at 46", {0, 0}, 100, 46, kPlain},
+        {"opponent at -46", {0, 0}, 100, -46, kPlain},
+        {"opponent 11 up the field", {0, 0}, 11, 10, -kPi / 4},
+        {"opponent 9 up the field", {0, 0}, 9, 10, kPlain},
+        {"robot just below y = L/2.6", {0, 1534}, 100, 20, -kPi / 4},
+        {"robot just above y = L/2.6", {0, 1543}, 100, 20, kPlain},
+        {"robot just above y = -L/2.2", {0, -1814}, 100, 20, -kPi / 4},
+        {"robot just below y = -L/2.2", {0, -1823}, 100, 20, kPlain},
+        {"robot just inside x = W/2", {1497, 0}, 100, -20, kPi / 4},
+        {"robot just outside x = W/2", {1503, 0}, 100, -20, kPlain},
+        {"robot just inside x = -W/2", {-1497, 0}, 100, 20, -kPi / 4},
+        {"robot just outside x = -W/2", {-1503, 0}, 100, 20, kPlain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(ahead(c.me, c.oppD, c.oppO));
+        const cartesian_t target = {c.me.x, 2000};
+        player.Drible_runWithBallTo(target, 0.4);
+        if (std::isnan(c.tap)) expectRunTo(target, 0.4);
+        else expectTap(c.tap);
+    }
+}
+
+TEST_F(Dribble, ForwardDoesNotTapTowardATargetBehind)
+{
+    load(ahead({0, 0}, 100, 20));
+    const cartesian_t behind = {0, -1000};
+    player.Drible_runWithBallTo(behind, 0.4);
+    expectRunTo(behind, 0.4);
+}
+
+TEST_F(Dribble, BallOutOfReachDrivesToIt)
+{
+    for (int backward = 0; backward <= 1; ++backward) {
+        SCOPED_TRACE(backward);
+        load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 40, 0)).opponent(6, {0, 100}));
+        player.ax_go_to(vector_t{200, backward != 0 ? kPi : 0.0});
+        player.Drible_runWithBallTo(goal, 0.4);
+        EXPECT_TRUE(isWheels(player, 80, 80));
+        EXPECT_EQ(player.getBack(), 0);   // the go-to to the ball ahead wrote it
+    }
+}
+
+TEST_F(Dribble, NoOpponentRunsToTheShootPoint)
+{
+    load(field().me(1, {200, 0}, 90).ball(seenFrom({200, 0}, 90, 20, 0)));
+    const cartesian_t aside = {-1000, 0};
+    for (int backward = 0; backward <= 1; ++backward) {
+        SCOPED_TRACE(backward);
+        player.ax_go_to(vector_t{200, backward != 0 ? kPi : 0.0});
+        player.Drible_runWithBallTo(aside, 0.4);
+        expectRunTo(world.getShootPoint(), 0.4);
+    }
+}
+
+// Rear first: the robot faces its own goal; the ball, the opponent and the
+// target lie behind it.
+class ReverseDribble : public Dribble {
+protected:
+    const cartesian_t target = {200, 2000};
+
+    void loadBehind(cartesian_t me, double oppD, double oppO)
+    {
+        load(field().me(1, me, 270).ball(seenFrom(me, 270, 20, 180)).opponent(6, seenFrom(me, 270, oppD, oppO)));
+        player.ax_go_to(vector_t{200, kPi});   // drives rear first
+        ASSERT_EQ(player.getBack(), 1);
+    }
+};
+
+TEST_F(ReverseDribble, TapsPastAnOpponentBehind)
+{
+    struct Case {
+        const char* what;
+        cartesian_t me;
+        double oppD;
+        double oppO;
+        double tap;
+    };
+    const Case cases[] = {
+        {"opponent at 150 taps to -135", {0, 0}, 100, 150, rad(-135)},
+        {"opponent exactly behind taps to -135", {0, 0}, 100, 180, rad(-135)},
+        {"opponent at -150 taps to 135", {0, 0}, 100, -150, rad(135)},
+        {"opponent at -136", {0, 0}, 100, -136, rad(135)},
+        {"opponent at 136", {0, 0}, 100, 136, rad(-135)},
+        {"opponent exactly at 135", {0, 0}, 100, 135, kPlain},
+        {"opponent exactly at -135", {0, 0}, 100, -135, kPlain},
+        {"opponent 206 away", {0, 0}, 206, 170, rad(-135)},
+        {"opponent exactly 207 away", {0, 0}, 207, 170, kPlain},
+        {"opponent 9 up the field", {0, 0}, 9, 180, kPlain},
+        {"opponent 11 up the field", {0, 0}, 11, 180, rad(-135)},
+        {"robot just above y = L/2.6", {0, 1543}, 100, 170, kPlain},
+        {"robot just below y = L/2.6", {0, 1534}, 100, 170, rad(-135)},
+        {"robot just outside x = W/2", {1503, 0}, 100, 170, kPlain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadBehind(c.me, c.oppD, c.oppO);
+        player.reverse_Drible_runWithBallTo(target, 0.4);
+        if (std::isnan(c.tap)) expectRunTo(target, 0.4);
+        else expectTap(c.tap);
+    }
+}
+
+TEST_F(ReverseDribble, NoTapTowardATargetAhead)
+{
+    loadBehind({0, 0}, 100, 170);
+    const cartesian_t ahead = {0, -1000};
+    player.reverse_Drible_runWithBallTo(ahead, 0.4);
+    expectRunTo(ahead, 0.4);
+}
+
+// The two forms follow `back` and hand over to each other, once.
+TEST_F(ReverseDribble, FormsHandOverByDriveDirection)
+{
+    struct Scene {
+        const char* what;
+        double heading;
+        double ballRel;
+        double oppO;
+    };
+    // Scenes in which the forward and the backward form decide differently.
+    const Scene scenes[] = {
+        {"opponent behind: only the backward form taps", 270, 180, 170},
+        {"opponent ahead: only the forward form taps", 90, 0, 20},
+    };
+    for (const Scene& s : scenes) {
+        SCOPED_TRACE(s.what);
+        load(field().me(1, kCentre, s.heading).ball(seenFrom(kCentre, s.heading, 20, s.ballRel))
+                 .opponent(6, seenFrom(kCentre, s.heading, 100, s.oppO)));
+        const cartesian_t to = s.heading == 90 ? goal : target;
+        for (int backward = 0; backward <= 1; ++backward) {
+            SCOPED_TRACE(backward);
+            BasicPlayer forward = twin();
+            BasicPlayer reverse = twin();
+            forward.ax_go_to(vector_t{200, backward != 0 ? kPi : 0.0});
+            reverse.ax_go_to(vector_t{200, backward != 0 ? kPi : 0.0});
+            forward.Drible_runWithBallTo(to, 0.4);
+            reverse.reverse_Drible_runWithBallTo(to, 0.4);
+            EXPECT_TRUE(sameCommand(forward, reverse));
+            // The form that ran is the one `back` names.
+            const bool tapped = pending(forward).kind == KICK && pending(forward).strength == 0.2f;
+            EXPECT_EQ(tapped, (s.heading == 270) == (backward == 1));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Spin-back and attack
+
+TEST_F(SkillScene, CanSpinbackWithinFifteenDegreesOfAheadOrBehind)
+{
+    struct Case {
+        double dist;
+        double angle;   // degrees
+        bool expected;
+    };
+    const Case cases[] = {
+        {20, 0, true},     {20, 14.9, true},  {20, 15.1, false},  {20, -14.9, true},   {20, -15.1, false},
+        {20, 165.1, true}, {20, 164.9, false}, {20, -165.1, true}, {20, -164.9, false}, {20, 179, true},
+        {20, 90, false},   {35, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.dist << " mm at " << c.angle << " deg");
+        load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, c.dist, c.angle)));
+        EXPECT_EQ(player.ax_can_spinback(), c.expected);
+    }
+}
+
+TEST_F(SkillScene, SpinbackByDistance)
+{
+    struct Case {
+        const char* what;
+        double dist;
+        double angle;   // degrees
+    };
+    const Case cases[] = {
+        {"29 ahead backs off", 29, 10},
+        {"29 behind drives forward", 29, 100},
+        {"29 just ahead of square backs off", 29, 89.9},
+        {"30 kicks", 30, 10},
+        {"33 kicks", 33, -170},
+        {"34 drives to the ball", 34, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, c.dist, c.angle)));
+        const vector_t ball = world.ax_ball();
+        player.ax_spinback();
+        if (c.dist < 30) {
+            const double speed = (ball.angle > kPi / 2 || ball.angle < -kPi / 2) ? 31 : -31;
+            EXPECT_TRUE(isWheels(player, speed, speed));
+            EXPECT_EQ(speed > 0, c.angle > 90);
+        } else if (c.dist < 34) {
+            EXPECT_TRUE(isKick(player, ball.angle - kPi, 0.09));
+        } else {
+            BasicPlayer expected = twin();
+            expected.ax_go_to(ball);
+            EXPECT_TRUE(sameCommand(player, expected));
+        }
+    }
+}
+
+TEST_F(SkillScene, ForceSpinbackSpinsOnlyWhenItCan)
+{
+    load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 31, 5)));
+    player.ax_force_spinback();
+    EXPECT_TRUE(isKick(player, world.ax_ball().angle - kPi, 0.09));
+
+    load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 31, 60)));
+    player.ax_force_spinback();
+    BasicPlayer expected = twin();
+    expected.ax_go_to(world.ax_ball());
+    EXPECT_TRUE(sameCommand(player, expected));
+}
+
+TEST_F(SkillScene, AttackKicksBetweenThePosts)
+{
+    struct Case {
+        double top;
+        double bottom;
+        double kick;   // degrees
+    };
+    const Case cases[] = {
+        {20, 40, 30}, {100, 120, 90}, {-10, 30, 0}, {120, -10, 90}, {-10, 120, 0},
+        {-100, -120, -90}, {-120, 10, 90}, {0, 40, 0}, {-20, -40, -30},
+    };
+    load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 20, 0)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.top << ", " << c.bottom);
+        player.attack(vector_t{500, rad(c.top)}, vector_t{500, rad(c.bottom)}, vector_t{20, 0});
+        EXPECT_TRUE(isKick(player, rad(c.kick), 100.0));
+    }
+    load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 40, 0)));
+    player.attack(vector_t{500, rad(20)}, vector_t{500, rad(40)}, vector_t{200, rad(45)});
+    EXPECT_TRUE(isWheels(player, 110, 65));   // the go-to toward the given ball
+}
+
+}  // namespace

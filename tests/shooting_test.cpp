@@ -1,0 +1,259 @@
+// The penalty shot and the side-conflict escape as agent-a builds them.
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "BasicPlayer.h"
+#include "SkillCheck.h"
+
+using namespace skillcheck;
+
+namespace {
+
+// The robot near the opponent goal facing it, the ball at its feet, the
+// goalkeeper (uid 5) where the case puts it.
+class Shot : public SkillScene {
+protected:
+    void loadShot(cartesian_t me, cartesian_t keeper)
+    {
+        load(field().me(1, me, 90).ball(seenFrom(me, 90, 20, 0)).opponent(5, keeper));
+    }
+    cartesian_t pole1() { return world.localPToGlobalC(world.ax_opgoal_pole1()); }
+    cartesian_t pole2() { return world.localPToGlobalC(world.ax_opgoal_pole2()); }
+    cartesian_t goal() { return cartesian_t{0, world.getFieldLength(0) / 2}; }
+    void expectRunWithBallTo(cartesian_t target, double rate)
+    {
+        BasicPlayer expected = twin();
+        expected.runWithBallTo(target, rate);
+        EXPECT_TRUE(sameCommand(player, expected));
+    }
+    void expectDribbleTo(cartesian_t target, double rate)
+    {
+        BasicPlayer expected = twin();
+        expected.Drible_runWithBallTo(target, rate);
+        EXPECT_TRUE(sameCommand(player, expected));
+    }
+};
+
+TEST_F(Shot, AimsInsideThePostAwayFromTheKeeper)
+{
+    enum Aim { NEAR_POLE1, NEAR_POLE2, CENTRE };
+    struct Case {
+        const char* what;
+        cartesian_t me;
+        cartesian_t keeper;
+        Aim aim;
+    };
+    const Case cases[] = {
+        {"keeper on the positive side", {0, 1400}, {100, 1900}, NEAR_POLE1},
+        {"keeper just past x = 10", {0, 1400}, seenFrom({0, 1400}, 90, 602, 1), NEAR_POLE1},
+        {"keeper on the negative side", {0, 1400}, {-100, 1900}, NEAR_POLE2},
+        {"keeper just past x = -10", {0, 1400}, seenFrom({0, 1400}, 90, 602, -1), NEAR_POLE2},
+        {"keeper just short of x = 10, robot left", {-50, 1400}, seenFrom({-50, 1400}, 90, 683, 5), NEAR_POLE1},
+        {"keeper in the middle, robot right", {50, 1400}, {5, 1900}, NEAR_POLE2},
+        {"keeper in the middle, robot left", {-50, 1400}, {5, 1900}, NEAR_POLE1},
+        {"keeper beyond the positive post", {0, 1400}, {400, 1900}, CENTRE},
+        {"keeper beyond the negative post", {0, 1400}, {-400, 1900}, CENTRE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadShot(c.me, c.keeper);
+        const double keeperX = world.getGlobalPosOfOpp(5).x;
+        // The keeper where the case means it, as the robot places it.
+        if (c.me.x != 0) {
+            ASSERT_TRUE(-10 < keeperX && keeperX < 10) << keeperX;
+        } else if (c.aim == NEAR_POLE1) {
+            ASSERT_TRUE(10 <= keeperX && keeperX <= pole2().x) << keeperX;
+        } else if (c.aim == NEAR_POLE2) {
+            ASSERT_TRUE(pole1().x <= keeperX && keeperX <= -10) << keeperX;
+        }
+        player.shootTOgoal();
+        const cartesian_t p1 = pole1();
+        const cartesian_t p2 = pole2();
+        ASSERT_LT(p1.x, p2.x);
+        const cartesian_t aims[] = {{p1.x + 13, p1.y + 5}, {p2.x - 13, p2.y + 5}, goal()};
+        expectRunWithBallTo(aims[c.aim], 1.0);
+    }
+}
+
+// With the keeper in the middle and the robot exactly on x = 0, the robot
+// takes the post on the positive-x side.
+TEST_F(Shot, RobotOnTheCentreLineTakesThePositivePost)
+{
+    loadShot({0, 1400}, {5, 1900});
+    ASSERT_EQ(world.getMyGlobalPos(1).x, 0.0);
+    const double keeperX = world.getGlobalPosOfOpp(5).x;
+    ASSERT_TRUE(-10 < keeperX && keeperX < 10) << keeperX;
+    player.shootTOgoal();
+    expectRunWithBallTo({pole2().x - 13, pole2().y + 5}, 1.0);
+}
+
+TEST_F(Shot, ShootingBoxBounds)
+{
+    struct Case {
+        const char* what;
+        cartesian_t me;
+        cartesian_t keeper;
+        bool inBox;
+    };
+    // L/3.2 = 1250; pole2.x + 10 = 360 (the world model's estimates of the
+    // field and of the robot's place are good to a millimetre or so, so the
+    // cases stand a few mm off each bound); the keeper 300 mm to the robot's
+    // right, one degree ahead of level or behind it.
+    const Case cases[] = {
+        {"just above y = L/3.2", {0, 1254}, {100, 1900}, true},
+        {"just below y = L/3.2", {0, 1246}, {100, 1900}, false},
+        {"just inside x = pole2.x + 10", {357, 1400}, {100, 1900}, true},
+        {"just outside x = pole2.x + 10", {363, 1400}, {100, 1900}, false},
+        {"just inside x = pole1.x - 10", {-357, 1400}, {100, 1900}, true},
+        {"just outside x = pole1.x - 10", {-363, 1400}, {100, 1900}, false},
+        {"keeper a little ahead", {0, 1400}, seenFrom({0, 1400}, 90, 300, 89), true},
+        {"keeper a little behind", {0, 1400}, seenFrom({0, 1400}, 90, 300, 91), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadShot(c.me, c.keeper);
+        player.shootTOgoal();
+        BasicPlayer shot = twin();
+        shot.runWithBallTo({pole1().x + 13, pole1().y + 5}, 1.0);
+        if (c.inBox) {
+            ASSERT_GE(world.getGlobalPosOfOpp(5).x, 10);
+            EXPECT_TRUE(sameCommand(player, shot));
+        } else {
+            expectDribbleTo(goal(), 0.5);
+        }
+    }
+}
+
+TEST_F(Shot, WideNearTheGoalLineRunsToTheCentre)
+{
+    struct Case {
+        const char* what;
+        cartesian_t me;
+        bool toCentre;
+    };
+    // L/2.6 = 1538.5; pole2.x + 30 = 380.
+    const Case cases[] = {
+        {"wide right, level with L/2.6", {383, 1543}, true},
+        {"wide left", {-383, 1543}, true},
+        {"just within 30 of the post", {377, 1543}, false},
+        {"below L/2.6", {383, 1534}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadShot(c.me, {0, 1900});
+        player.shootTOgoal();
+        if (c.toCentre) expectRunWithBallTo({0, 0}, 0.5);
+        else expectDribbleTo(goal(), 0.5);
+    }
+}
+
+TEST_F(Shot, NoOpponentDribblesAndRunsToTheShootPoint)
+{
+    load(field().me(1, {200, 1400}, 90).ball(seenFrom({200, 1400}, 90, 20, 0)));
+    player.shootTOgoal();
+    expectDribbleTo(goal(), 0.5);
+    expectRunWithBallTo(world.getShootPoint(), 0.5);
+}
+
+// ---------------------------------------------------------------------------
+// Side-conflict escape. Its counters are statics of the process: every test
+// starts with a call in bounds, which clears them.
+
+class Escape : public SkillScene {
+protected:
+    void standAt(cartesian_t at) { load(field().me(1, at, 90).ball({0, 0})); }
+    std::string capture(int (BasicPlayer::*escape)(), int& result)
+    {
+        ::testing::internal::CaptureStdout();
+        result = (player.*escape)();
+        std::fflush(stdout);
+        return ::testing::internal::GetCapturedStdout();
+    }
+    void expectEscapeTo(cartesian_t target)
+    {
+        BasicPlayer expected = twin();
+        expected.ax_go_to(target);
+        EXPECT_TRUE(sameCommand(player, expected));
+    }
+};
+
+TEST_F(Escape, SideEscapesOnThe41stCallBeyondTheSideLine)
+{
+    int result = -1;
+    standAt({1492, 300});   // W/2 - 5 = 1495: within
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "");
+    EXPECT_EQ(result, 0);
+
+    standAt({1498, 300});
+    player.ax_stop();
+    for (int call = 1; call <= 40; ++call) {
+        EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "");
+        EXPECT_EQ(result, 0) << call;
+    }
+    EXPECT_TRUE(isWheels(player, 0, 0));   // nothing set while counting
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "\n[Conflict][tmp: 41]\n[Escaped]");
+    EXPECT_EQ(result, 1);
+    const cartesian_t me = world.getMyGlobalPos(1);
+    expectEscapeTo({-me.x, me.y});
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "\n[Conflict][tmp: 42]\n[Escaped]");
+    EXPECT_EQ(result, 1);
+
+    standAt({-1492, 300});  // back within: cleared
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "");
+    standAt({-1498, 300});  // the other side line counts as well, from 1
+    for (int call = 1; call <= 40; ++call) capture(&BasicPlayer::conflict_fieldsides_x, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "\n[Conflict][tmp: 41]\n[Escaped]");
+    EXPECT_EQ(result, 1);
+    standAt({0, 0});
+    capture(&BasicPlayer::conflict_fieldsides_x, result);
+}
+
+TEST_F(Escape, EndEscapesOnThe41stCallBeyondTheEndLine)
+{
+    int result = -1;
+    standAt({100, 2016});   // L/2 + 20 = 2020: not beyond
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "");
+    EXPECT_EQ(result, 0);
+
+    standAt({100, 2024});
+    for (int call = 1; call <= 40; ++call) {
+        EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "");
+        EXPECT_EQ(result, 0) << call;
+    }
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "\n\t\t\t\tconflict with sides!\n[Escaped]");
+    EXPECT_EQ(result, 1);
+    const cartesian_t me = world.getMyGlobalPos(1);
+    expectEscapeTo({me.x, -me.y});
+
+    standAt({100, -2016});  // cleared
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "");
+    standAt({100, -2024});
+    for (int call = 1; call <= 40; ++call) capture(&BasicPlayer::conflict_fieldsides_y, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "\n\t\t\t\tconflict with sides!\n[Escaped]");
+    EXPECT_EQ(result, 1);
+    standAt({0, 0});
+    capture(&BasicPlayer::conflict_fieldsides_y, result);
+}
+
+// Each escape keeps its own counter.
+TEST_F(Escape, CountersAreSeparate)
+{
+    int result = -1;
+    standAt({0, 0});
+    capture(&BasicPlayer::conflict_fieldsides_x, result);
+    capture(&BasicPlayer::conflict_fieldsides_y, result);
+    standAt({1498, 0});
+    for (int call = 1; call <= 40; ++call) capture(&BasicPlayer::conflict_fieldsides_x, result);
+    // A robot at a side line but on the field lengthwise clears the end counter only.
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "");
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "\n[Conflict][tmp: 41]\n[Escaped]");
+    standAt({0, 0});
+    capture(&BasicPlayer::conflict_fieldsides_x, result);
+}
+
+}  // namespace

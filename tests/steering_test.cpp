@@ -1,0 +1,343 @@
+// The go-to family as agent-a builds it: every band and threshold at its
+// exact limit, the backward mode and what each member does with `back`.
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "BasicPlayer.h"
+#include "SkillCheck.h"
+
+using namespace skillcheck;
+
+namespace {
+
+const GoToMember kGoTo = static_cast<GoToMember>(&BasicPlayer::ax_go_to);
+const GoToMember kGoalie = static_cast<GoToMember>(&BasicPlayer::ax_go_to_goalie);
+const GoToMember kSlow = &BasicPlayer::ax_go_to_slow;
+const GoToMember kGoalieSlow = &BasicPlayer::ax_go_to_goalie_slow;
+const GoToMember kOriginal = &BasicPlayer::ax_go_to_original;
+const GoToMember kGoTo2 = &BasicPlayer::ax_go_to2;
+const GoToMember kStraight = static_cast<GoToMember>(&BasicPlayer::ax_go_straight);
+const GoToMember kChase = &BasicPlayer::ax_chase;
+const GoToMember kEscape = &BasicPlayer::ax_escape_from;
+
+const double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(GoTo, OuterBandThresholdsAtTheirExactDegrees)
+{
+    const GoToCase cases[] = {
+        {"straight ahead", kGoTo, 200, 0, 130, 130, 0},
+        {"just past 60", kGoTo, 200, above(rad(60)), 130, 95, 0},
+        {"exactly 60 falls to 30", kGoTo, 200, rad(60), 110, 65, 0},
+        {"exactly -60 falls to 30, mirrored", kGoTo, 200, -rad(60), 65, 110, 0},
+        {"left of -60", kGoTo, 200, -rad(61), 95, 130, 0},
+        {"45", kGoTo, 200, rad(45), 110, 65, 0},
+        {"exactly 30 falls to 15", kGoTo, 200, rad(30), 100, 55, 0},
+        {"-16", kGoTo, 200, -rad(16), 55, 100, 0},
+        {"exactly 15 drives straight", kGoTo, 200, rad(15), 130, 130, 0},
+        {"exactly -15 drives straight", kGoTo, 200, -rad(15), 130, 130, 0},
+    };
+    checkGoToCases(cases);
+}
+
+TEST(GoTo, BandsAtTheirExactLimits)
+{
+    const GoToCase cases[] = {
+        {"150 belongs to 70-150", kGoTo, 150, 0, 100, 100, 0},
+        {"just over 150", kGoTo, above(150), 0, 130, 130, 0},
+        {"150, past 60", kGoTo, 150, rad(70), 100, 50, 0},
+        {"150, 40", kGoTo, 150, rad(40), 95, 38, 0},
+        {"150, exactly 35 curves", kGoTo, 150, rad(35), 60, 31, 0},
+        {"100, 16 curves right", kGoTo, 100, rad(16), 60, 31, 0},
+        {"100, -16 curves left", kGoTo, 100, -rad(16), 31, 60, 0},
+        {"100, exactly 15", kGoTo, 100, rad(15), 100, 100, 0},
+        {"70 belongs to 20-70", kGoTo, 70, 0, 80, 80, 0},
+        {"just over 70", kGoTo, above(70), 0, 100, 100, 0},
+        {"70, 26", kGoTo, 70, rad(26), 70, 35, 0},
+        {"70, exactly 25 curves", kGoTo, 70, rad(25), 60, 31, 0},
+        {"70, -11 curves left", kGoTo, 70, -rad(11), 31, 60, 0},
+        {"70, exactly 10", kGoTo, 70, rad(10), 80, 80, 0},
+        {"20 belongs to 10-20", kGoTo, 20, 0, 60, 60, 0},
+        {"just over 20", kGoTo, above(20), 0, 80, 80, 0},
+        {"20, 6", kGoTo, 20, rad(6), 41, 31, 0},
+        {"20, -6", kGoTo, 20, -rad(6), 31, 41, 0},
+        {"20, exactly 5", kGoTo, 20, rad(5), 60, 60, 0},
+        {"10 stops", kGoTo, 10, rad(45), 0, 0, 0},
+        {"just over 10", kGoTo, above(10), 0, 60, 60, 0},
+        {"on the target", kGoTo, 0, 0, 0, 0, 0},
+        {"length not a number stops", kGoTo, kNaN, rad(45), 0, 0, 0},
+    };
+    checkGoToCases(cases);
+}
+
+TEST(GoTo, BackwardModeTurnsEveryPair)
+{
+    const GoToCase cases[] = {
+        {"170 is -10 from the rear", kGoTo, 200, rad(170), -130, -130, 1},
+        {"130 is the left cell from the rear", kGoTo, 200, rad(130), -110, -65, 1},
+        {"-130 is the right cell from the rear", kGoTo, 200, -rad(130), -65, -110, 1},
+        {"164 curves left rear first", kGoTo, 100, rad(164), -60, -31, 1},
+        {"-164 curves right rear first", kGoTo, 100, -rad(164), -31, -60, 1},
+        {"-150 in 20-70 is the pair rear first", kGoTo, 50, -rad(150), -35, -70, 1},
+        {"exactly 90 stays forward", kGoTo, 200, kPi / 2, 130, 95, 0},
+        {"exactly -90 stays forward", kGoTo, 200, -kPi / 2, 95, 130, 0},
+        {"just past 90 turns rear first", kGoTo, 200, above(kPi / 2), -130, -95, 1},
+        {"exactly 180", kGoTo, 200, kPi, -130, -130, 1},
+        {"exactly -180", kGoTo, 200, -kPi, -130, -130, 1},
+        {"stop at short range still writes back", kGoTo, 5, rad(170), 0, 0, 1},
+        {"stop at short range ahead", kGoTo, 5, 0, 0, 0, 0},
+    };
+    checkGoToCases(cases);
+}
+
+TEST(GoTo, WholeTurnsAreTakenOff)
+{
+    const GoToCase cases[] = {
+        {"one turn and 45", kGoTo, 200, 2 * kPi + rad(45), 110, 65, 0},
+        {"minus one turn and 45", kGoTo, 200, -2 * kPi - rad(45), 65, 110, 0},
+        {"two turns and 170", kGoTo, 200, 4 * kPi + rad(170), -130, -130, 1},
+        // 10000 rad is -2.831 rad after 1592 turns: 17.8 degrees from the rear.
+        {"at the largest angle taken", kGoTo, 200, BasicPlayer::maxTargetAngle, -55, -100, 1},
+    };
+    checkGoToCases(cases);
+}
+
+// Whole turns stop changing a very large double, and an infinite angle never
+// comes into range: the robot stops rather than loop. `back` is written (0).
+TEST(GoTo, AnAngleBeyondAnyBearingStops)
+{
+    const GoToCase cases[] = {
+        {"infinite", kGoTo, 200, kInf, 0, 0, 0},
+        {"minus infinite", kGoTo, 200, -kInf, 0, 0, 0},
+        {"just past the largest angle", kGoTo, 200, above(BasicPlayer::maxTargetAngle), 0, 0, 0},
+        {"beyond the largest negative angle", kGoTo, 200, -std::nextafter(BasicPlayer::maxTargetAngle, kInf), 0, 0, 0},
+        {"so large whole turns are lost", kGoTo, 200, 1e17, 0, 0, 0},
+        {"goalie, infinite", kGoalie, 200, kInf, 0, 0, 0},
+        {"slow, infinite", kSlow, 200, kInf, 0, 0, 0},
+        {"goalie slow, infinite", kGoalieSlow, 200, kInf, 0, 0, 0},
+        {"original, infinite", kOriginal, 200, kInf, 0, 0, kBackUntouched},
+        {"go_to2, infinite", kGoTo2, 200, -kInf, 0, 0, kBackUntouched},
+        {"escape from, infinite", kEscape, 200, kInf, 0, 0, 0},
+    };
+    checkGoToCases(cases);
+}
+
+// An angle that is not a number fails every angle test: forward, straight.
+TEST(GoTo, AngleNotANumberDrivesStraight)
+{
+    const GoToCase cases[] = {
+        {"go_to outer", kGoTo, 200, kNaN, 130, 130, 0},
+        {"go_to short range", kGoTo, 5, kNaN, 0, 0, 0},
+        {"goalie", kGoalie, 100, kNaN, 130, 130, 0},
+        {"original", kOriginal, 100, kNaN, 31, 31, kBackUntouched},
+        {"go_to2", kGoTo2, 100, kNaN, 60, 60, kBackUntouched},
+    };
+    checkGoToCases(cases);
+}
+
+TEST(GoToGoalie, Table)
+{
+    const GoToCase cases[] = {
+        {"outer, 31 pivots", kGoalie, 200, rad(31), 50, 0, 0},
+        {"outer, exactly 30 curves", kGoalie, 200, rad(30), 60, 31, 0},
+        {"outer, exactly 15", kGoalie, 200, rad(15), 130, 130, 0},
+        {"100, 40 pivots right", kGoalie, 100, rad(40), 50, 0, 0},
+        {"100, -40 pivots left", kGoalie, 100, -rad(40), 0, 50, 0},
+        {"100, 140 is -40 from the rear", kGoalie, 100, rad(140), -50, 0, 1},
+        {"100, -140 is 40 from the rear", kGoalie, 100, -rad(140), 0, -50, 1},
+        {"100, 20 curves", kGoalie, 100, rad(20), 60, 31, 0},
+        {"100 straight", kGoalie, 100, 0, 130, 130, 0},
+        {"70 belongs to 68-70", kGoalie, 70, rad(45), 60, 60, 0},
+        {"69 whatever the angle", kGoalie, 69, rad(80), 60, 60, 0},
+        {"68 belongs to 20-68", kGoalie, 68, 0, 100, 100, 0},
+        {"50, 31 pivots 60", kGoalie, 50, rad(31), 60, 0, 0},
+        {"50, exactly 30 curves3", kGoalie, 50, rad(30), 40, 31, 0},
+        {"50, -11 curves3 left", kGoalie, 50, -rad(11), 31, 40, 0},
+        {"50, 168 curves3 left rear first", kGoalie, 50, rad(168), -40, -31, 1},
+        {"50, exactly 10", kGoalie, 50, rad(10), 100, 100, 0},
+        {"20, 6 pivots 45", kGoalie, 20, rad(6), 45, 0, 0},
+        {"20, exactly 5", kGoalie, 20, rad(5), 80, 80, 0},
+        {"10 stops", kGoalie, 10, rad(40), 0, 0, 0},
+    };
+    checkGoToCases(cases);
+}
+
+TEST(GoToSlowMembers, Tables)
+{
+    const GoToCase cases[] = {
+        {"slow outer, 16 curves", kSlow, 200, rad(16), 60, 31, 0},
+        {"slow outer", kSlow, 200, 0, 130, 130, 0},
+        {"slow 150", kSlow, 150, 0, 100, 100, 0},
+        {"slow 100, -16", kSlow, 100, -rad(16), 31, 60, 0},
+        {"slow 70 belongs to 65-70", kSlow, 70, rad(45), 31, 31, 0},
+        {"slow 67", kSlow, 67, rad(45), 31, 31, 0},
+        {"slow 65 belongs to 20-65", kSlow, 65, 0, 60, 60, 0},
+        {"slow 30, 40 pivots", kSlow, 30, rad(40), 31, 0, 0},
+        {"slow 30, exactly 30 curves3", kSlow, 30, rad(30), 40, 31, 0},
+        {"slow 30, -20 curves3 left", kSlow, 30, -rad(20), 31, 40, 0},
+        {"slow 15, 6 pivots", kSlow, 15, rad(6), 31, 0, 0},
+        {"slow 15", kSlow, 15, 0, 60, 60, 0},
+        {"slow 10 stops", kSlow, 10, 0, 0, 0, 0},
+        {"slow rear first", kSlow, 200, rad(170), -130, -130, 1},
+        {"goalie slow 100, 40 curves", kGoalieSlow, 100, rad(40), 60, 31, 0},
+        {"goalie slow 100", kGoalieSlow, 100, 0, 130, 130, 0},
+        {"goalie slow 67", kGoalieSlow, 67, rad(45), 60, 60, 0},
+        {"goalie slow 65, 31 pivots 60", kGoalieSlow, 65, rad(31), 60, 0, 0},
+        {"goalie slow 65", kGoalieSlow, 65, 0, 100, 100, 0},
+        {"goalie slow 15, -6 pivots 60", kGoalieSlow, 15, -rad(6), 0, 60, 0},
+        {"goalie slow 15", kGoalieSlow, 15, 0, 100, 100, 0},
+        {"goalie slow 10 stops", kGoalieSlow, 10, 0, 0, 0, 0},
+        {"goalie slow rear first", kGoalieSlow, 40, -rad(140), 0, -60, 1},
+    };
+    checkGoToCases(cases);
+}
+
+TEST(GoToOriginal, TurnsOnTheSpotAndNeverWritesBack)
+{
+    const GoToCase cases[] = {
+        {"100 turns right, far", kOriginal, 200, rad(100), 60, -60, kBackUntouched},
+        {"100 turns right, close", kOriginal, 5, rad(100), 60, -60, kBackUntouched},
+        {"-100 turns left", kOriginal, 200, -rad(100), -60, 60, kBackUntouched},
+        {"one turn and 100", kOriginal, 200, 2 * kPi + rad(100), 60, -60, kBackUntouched},
+        {"exactly 90 is no turn", kOriginal, 200, rad(90), 130, 31, kBackUntouched},
+        {"outer, 21", kOriginal, 200, rad(21), 130, 31, kBackUntouched},
+        {"outer, -21", kOriginal, 200, -rad(21), 31, 130, kBackUntouched},
+        {"outer, exactly 20", kOriginal, 200, rad(20), 130, 130, kBackUntouched},
+        {"150, 11", kOriginal, 150, rad(11), 130, 31, kBackUntouched},
+        {"150, exactly 10", kOriginal, 150, rad(10), 31, 31, kBackUntouched},
+        {"50, 6 pivots", kOriginal, 50, rad(6), 31, 0, kBackUntouched},
+        {"50, -6 pivots", kOriginal, 50, -rad(6), 0, 31, kBackUntouched},
+        {"50, exactly 5", kOriginal, 50, rad(5), 31, 31, kBackUntouched},
+        {"10 stops", kOriginal, 10, rad(45), 0, 0, kBackUntouched},
+    };
+    checkGoToCases(cases);
+}
+
+TEST(GoTo2, TurnsOnTheSpotAndNeverWritesBack)
+{
+    const GoToCase cases[] = {
+        {"700 straight", kGoTo2, 700, 0, 130, 130, kBackUntouched},
+        {"600 belongs to the slower straight", kGoTo2, 600, 0, 100, 100, kBackUntouched},
+        {"400 straight", kGoTo2, 400, 0, 100, 100, kBackUntouched},
+        {"700, 21", kGoTo2, 700, rad(21), 100, 60, kBackUntouched},
+        {"400, -21", kGoTo2, 400, -rad(21), 60, 100, kBackUntouched},
+        {"400, at the 20-degree literal", kGoTo2, 400, 0.349065850398866, 100, 100, kBackUntouched},
+        {"300, 11", kGoTo2, 300, rad(11), 100, 60, kBackUntouched},
+        {"300, at the 10-degree literal", kGoTo2, 300, 0.174532925199433, 60, 60, kBackUntouched},
+        {"80, 6 pivots 50", kGoTo2, 80, rad(6), 50, 0, kBackUntouched},
+        {"80", kGoTo2, 80, 0, 60, 60, kBackUntouched},
+        {"20 stops", kGoTo2, 20, rad(45), 0, 0, kBackUntouched},
+        {"100 turns right", kGoTo2, 200, rad(100), 80, -80, kBackUntouched},
+        {"-100 turns left", kGoTo2, 5, -rad(100), -80, 80, kBackUntouched},
+        {"at the 90-degree literal is no turn", kGoTo2, 200, 1.570796326794897, 100, 60, kBackUntouched},
+        {"just past the 90-degree literal", kGoTo2, 200, above(1.570796326794897), 80, -80, kBackUntouched},
+    };
+    checkGoToCases(cases);
+}
+
+TEST(GoStraightPolar, ForwardOrBackwardOnlyAndNotWrapped)
+{
+    const GoToCase cases[] = {
+        {"ahead", kStraight, 11, rad(80), 100, 100, kBackUntouched},
+        {"exactly 90 is ahead", kStraight, 200, kPi / 2, 100, 100, kBackUntouched},
+        {"behind", kStraight, 200, rad(100), -100, -100, kBackUntouched},
+        {"behind to the left", kStraight, 200, -rad(100), -100, -100, kBackUntouched},
+        {"a whole turn is not taken off", kStraight, 200, 2 * kPi, -100, -100, kBackUntouched},
+        {"10 stops", kStraight, 10, 0, 0, 0, kBackUntouched},
+    };
+    checkGoToCases(cases);
+}
+
+TEST(GoToWrappers, ChaseAndEscape)
+{
+    const GoToCase cases[] = {
+        {"chase is the go-to", kChase, 200, rad(45), 110, 65, 0},
+        {"escape from ahead drives backward", kEscape, 200, 0, -130, -130, 1},
+        {"escape from behind drives forward", kEscape, 200, kPi, 130, 130, 0},
+        {"escape from the right heads for the left", kEscape, 200, rad(45), -65, -110, 1},
+    };
+    checkGoToCases(cases);
+}
+
+// ---------------------------------------------------------------------------
+// Members that ask the world model.
+
+TEST_F(SkillScene, CartesianTargetsGoThroughThePolarMembers)
+{
+    load(field().me(1, {0, 0}, 90));
+    struct Case {
+        const char* what;
+        cartesian_t target;
+        bool goalie;
+        double left;
+        double right;
+        int back;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 1000}, false, 130, 130, 0},
+        {"ahead right", {1000, 1000}, false, 110, 65, 0},
+        {"behind", {0, -1000}, false, -130, -130, 1},
+        {"goalie, ahead right", {1000, 1000}, true, 50, 0, 0},
+        {"goalie, behind left", {-1000, -1000}, true, 0, -50, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.goalie) player.ax_go_to_goalie(c.target);
+        else player.ax_go_to(c.target);
+        EXPECT_TRUE(isWheels(player, c.left, c.right));
+        EXPECT_EQ(player.getBack(), c.back);
+    }
+}
+
+// The goalkeeper on its line 25 mm in front of the goal line, facing along
+// it toward +x (90 when it faces its turning point within 5 degrees, else 60).
+TEST_F(SkillScene, GoToAgainstSlidesTowardTheBall)
+{
+    struct Case {
+        const char* what;
+        double x;         // on the line y = -L/2 + 25
+        double heading;   // degrees
+        double ball;      // degrees relative to the robot
+        double speed;     // straight speed; 0 stops
+    };
+    const Case cases[] = {
+        {"ball square right", 0, 0, 90, 0},
+        {"ball square left", 0, 0, -90, 0},
+        {"ball at 86", 0, 0, 86, 0},
+        {"ball at 94", 0, 0, 94, 0},
+        {"ball exactly 85 counts as behind", 0, 0, 85, -72},
+        {"ball exactly -85 counts as behind", 0, 0, -85, -72},
+        {"ball exactly 95", 0, 0, 95, -72},
+        {"ball ahead", 0, 0, 30, 90},
+        {"ball ahead left", 0, 0, -49, 90},
+        {"ball exactly 50", 0, 0, 50, 72},
+        {"ball at 60", 0, 0, 60, 72},
+        {"ball well behind", 0, 0, 150, -90},
+        {"ball well behind left", 0, 0, -150, -90},
+        {"ball exactly 130", 0, 0, 130, -72},
+        {"ball exactly 180", 0, 0, 180, -72},
+        {"not facing the turning point", 0, 10, 30, 60},
+        {"not facing, ball at 60", 0, 10, 60, 48},
+        {"not facing, ball well behind", 0, 10, 150, -60},
+        {"not facing, ball behind", 0, 10, 100, -48},
+        {"20 inside the right post", 330, 0, 30, 0},
+        {"30 inside the right post", 320, 0, 30, 90},
+        {"20 inside the left post, ball behind", -330, 0, 150, 0},
+        {"30 inside the left post, ball behind", -320, 0, 150, -90},
+        {"20 inside the right post, ball behind", 330, 0, 150, -90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(field().me(1, {c.x, -kLength / 2 + 25}, c.heading));
+        player.ax_go_to_against(vector_t{300, rad(c.ball)});
+        EXPECT_TRUE(isWheels(player, c.speed, c.speed));
+    }
+    load(field().me(1, {0, -kLength / 2 + 25}, 0));
+    player.ax_go_to_against(vector_t{300, kNaN});
+    EXPECT_TRUE(isWheels(player, -72, -72));   // an angle that is not a number counts as behind
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#ifndef TESTS_SUPPORT_SKILLCHECK_H
+#define TESTS_SUPPORT_SKILLCHECK_H
+
+// Reading the command a skill left pending on a BasicPlayer.
+
+#include <cmath>
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "BasicPlayer.h"
+#include "SceneBuilder.h"
+#include "WorldData.h"
+
+namespace skillcheck {
+
+const double kPi = 3.141592653589793;
+
+// Degrees to radians the way the agent converts them.
+inline double rad(double degrees) { return degrees * kPi / 180; }
+
+// What a pending command says, kind by kind.
+struct Pending {
+    int kind;        // 0 none, 1 wheel velocities, 2 kick
+    float left;      // wheel velocities
+    float right;
+    float angle;     // kick angle, degrees
+    float strength;  // kick force
+};
+
+inline Pending pending(const BasicPlayer& player)
+{
+    const CommandType& body = player.pendingCommand().mCommandType;
+    return {static_cast<int>(body.mCommandEnum), body.mLeftVelocity, body.mRightVelocity, body.mdAngle,
+            body.mStrength};
+}
+
+// The pending command is the wheel pair (left, right), zeros without a sign.
+inline ::testing::AssertionResult isWheels(const BasicPlayer& player, double left, double right)
+{
+    const Pending p = pending(player);
+    if (p.kind != WHEEL_VELOCITY) {
+        return ::testing::AssertionFailure() << "pending kind " << p.kind << ", not wheel velocities";
+    }
+    if (p.left != static_cast<float>(left) || p.right != static_cast<float>(right) ||
+        std::signbit(p.left) != std::signbit(static_cast<float>(left)) ||
+        std::signbit(p.right) != std::signbit(static_cast<float>(right))) {
+        return ::testing::AssertionFailure()
+               << "wheels (" << p.left << ", " << p.right << "), expected (" << left << ", " << right << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The pending command is a kick at `radians` relative to the robot with `strength`.
+inline ::testing::AssertionResult isKick(const BasicPlayer& player, double radians, double strength)
+{
+    const Pending p = pending(player);
+    if (p.kind != KICK) {
+        return ::testing::AssertionFailure() << "pending kind " << p.kind << ", not a kick";
+    }
+    const float angle = static_cast<float>(radians * 180 / kPi);
+    if (p.angle != angle || p.strength != static_cast<float>(strength)) {
+        return ::testing::AssertionFailure() << "kick (" << p.angle << " deg, " << p.strength << "), expected ("
+                                             << angle << " deg, " << strength << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// One call of a polar go-to member and the command and `back` it must leave.
+typedef void (BasicPlayer::*GoToMember)(vector_t);
+const int kBackUntouched = -1;   // the member leaves `back` as it was
+
+struct GoToCase {
+    const char* what;
+    GoToMember member;
+    double d;       // mm
+    double a;       // radians
+    double left;    // expected wheel pair
+    double right;
+    int back;       // expected `back` afterwards, or kBackUntouched
+};
+
+// Runs the case twice, once after a go-to that left `back` at 0 and once at
+// 1, so that a member that must not touch `back` is caught either way.
+inline void checkGoToCases(const GoToCase* cases, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const GoToCase& c = cases[i];
+        for (int earlier = 0; earlier <= 1; ++earlier) {
+            SCOPED_TRACE(::testing::Message() << c.what << " (d " << c.d << ", a " << c.a * 180 / kPi
+                                              << " deg, back before " << earlier << ")");
+            BasicPlayer player(TEAM_BLUE);
+            player.ax_go_to(vector_t{200, earlier != 0 ? kPi : 0.0});
+            ASSERT_EQ(player.getBack(), earlier);
+            (player.*c.member)(vector_t{c.d, c.a});
+            EXPECT_TRUE(isWheels(player, c.left, c.right));
+            EXPECT_EQ(player.getBack(), c.back == kBackUntouched ? earlier : c.back);
+        }
+    }
+}
+
+template <std::size_t N>
+void checkGoToCases(const GoToCase (&cases)[N])
+{
+    checkGoToCases(cases, N);
+}
+
+// The smallest double above x: an angle or distance just past a limit.
+inline double above(double x) { return std::nextafter(x, INFINITY); }
+
+// Every scene of a test program is laid out on this one field: the world
+// model's field-size estimates are the extremes over the whole process.
+const double kWidth = 3000;
+const double kLength = 4000;
+const double kGoalWidth = 700;
+
+// The team-frame point a robot at `from` with heading `headingDegrees` sees at
+// `distance` mm and `relativeDegrees` (positive to its right).
+inline cartesian_t seenFrom(cartesian_t from, double headingDegrees, double distance, double relativeDegrees)
+{
+    const double bearing = (headingDegrees - relativeDegrees) * kPi / 180;
+    return cartesian_t{from.x + distance * std::cos(bearing), from.y + distance * std::sin(bearing)};
+}
+
+// A blue robot (uid 1, opponents 5 to 9) and a player that asks its world.
+class SkillScene : public ::testing::Test {
+protected:
+    SkillScene() : world(0, 1, TEAM_BLUE), player(TEAM_BLUE) { player.setWorldData(&world); }
+
+    static SceneBuilder field() { return SceneBuilder(kWidth, kLength, kGoalWidth, TEAM_BLUE); }
+    void load(const SceneBuilder& scene) { ASSERT_TRUE(loadScene(world, scene)); }
+    // A second player on the same world: what another skill sets there.
+    BasicPlayer twin()
+    {
+        BasicPlayer other(TEAM_BLUE);
+        other.setWorldData(&world);
+        return other;
+    }
+
+    WorldData world;
+    BasicPlayer player;
+};
+
+// Both players hold the same pending command (kind and that kind's values).
+inline ::testing::AssertionResult sameCommand(const BasicPlayer& actual, const BasicPlayer& expected)
+{
+    const Pending a = pending(actual);
+    const Pending e = pending(expected);
+    const bool same = a.kind == e.kind &&
+                      (a.kind != WHEEL_VELOCITY || (a.left == e.left && a.right == e.right)) &&
+                      (a.kind != KICK || (a.angle == e.angle && a.strength == e.strength));
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pending kind " << a.kind << " (" << a.left << ", " << a.right << " | "
+                                         << a.angle << " deg, " << a.strength << "), expected kind " << e.kind
+                                         << " (" << e.left << ", " << e.right << " | " << e.angle << " deg, "
+                                         << e.strength << ")";
+}
+
+}  // namespace skillcheck
+
+#endif
