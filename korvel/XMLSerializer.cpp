@@ -1,5 +1,6 @@
 #include "XMLSerializer.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -50,14 +51,19 @@ void writeIndent(std::ostream* doc, unsigned indent)
 XMLItem XMLSerializer::documentToRoot(std::istream& in)
 {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    while (!text.empty() && text.back() == '\0')
-        text.pop_back();
+    // A sender ends its text with a NUL byte, as this agent does; the text ends
+    // at the first one, so a trailing NUL (or anything a sender leaves behind
+    // it) is never parsed.
+    text.erase(std::min(text.find('\0'), text.size()));
 
+    // Parsed as a fragment, so that text or a second element beside the root
+    // shows up as a node of the document and the text can be refused.
     auto document = std::make_shared<pugi::xml_document>();
-    pugi::xml_parse_result parsed = document->load_buffer(text.data(), text.size(), pugi::parse_default);
-    pugi::xml_node root = document->document_element();
-    if (!parsed || !root)
-        return XMLItem(std::make_shared<pugi::xml_document>(), pugi::xml_node(), XML_ERROREOUS);
+    const pugi::xml_parse_result parsed =
+        document->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment);
+    const pugi::xml_node root = document->first_child();
+    if (!parsed || root.type() != pugi::node_element || root.next_sibling())
+        return XMLItem(nullptr, pugi::xml_node(), XML_ERROREOUS);
     return XMLItem(document, root, kindOf(root));
 }
 
@@ -83,12 +89,12 @@ bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable& object, 
     *doc << "<" << name;
     writeAttributes(doc, object.getNodeAttributes());
     *doc << ">\n";
-    object.write(doc, indent + 1);
+    const bool written = object.write(doc, indent + 1);
     writeIndent(doc, indent);
     *doc << "</" << name << ">";
     if (indent != 0)
         *doc << "\n";
-    return true;
+    return written;
 }
 
 void XMLSerializer::writeLeafText(std::ostream* doc, const std::string& name, const std::string& text,

@@ -9,3 +9,5 @@ bash scripts/build.sh build
 
 bash scripts/build.sh build-sanitize -DAGENT_SANITIZE=ON
 (cd build-sanitize && ctest --output-on-failure -j "$(nproc)")
+
+bash scripts/fuzz.sh 60

@@ -14,17 +14,19 @@
 
 class XMLSerializer {
 public:
-    // Parses the whole stream (trailing NUL bytes dropped) and returns its root
-    // element; text that is not well-formed XML gives a root of kind
-    // XML_ERROREOUS with no children.
+    // Parses the stream's text up to its first NUL byte (so a sender's trailing
+    // NUL is dropped) and returns its root element. Every item taken from the
+    // root keeps the parsed document alive, so the stream may go at once. Text
+    // that is not well-formed XML, or that holds anything but one element
+    // (blanks aside), gives a root of kind XML_ERROREOUS with no children.
     static XMLItem documentToRoot(std::istream& in);
 
     // Fills items with the direct child elements of the slice, in document order.
     static void itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items);
 
     // Writes the element named by object.getName() around what object.write
-    // produces, the content one tab deeper. An object with an empty name is
-    // written without tags.
+    // produces, the content one tab deeper; returns what object.write reports.
+    // An object with an empty name is written without tags.
     static bool writeNestedNode(std::ostream* doc, XMLSerializable* object, unsigned indent);
     static bool writeNestedNode(std::ostream* doc, XMLSerializable& object, unsigned indent);
 

@@ -1,0 +1,159 @@
+// Feeds arbitrary bytes, as one datagram from the game server, to everything
+// in the agent that reads one: the XML layer and every message reader. Besides
+// the sanitizers' findings it stops at any broken promise of the XML layer.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Client.h"
+#include "Connection.h"
+#include "XMLItem.h"
+#include "XMLSerializer.h"
+#include "XmlProperties.h"
+#include "Xml_Connection.h"
+#include "Xml_ServerMessage.h"
+#include "util.h"
+
+namespace {
+
+void require(bool holds, const char* promise)
+{
+    if (!holds) {
+        std::fprintf(stderr, "XML layer broke its promise: %s\n", promise);
+        std::abort();
+    }
+}
+
+XMLItem rootOf(const std::string& text)
+{
+    std::istringstream in(text);
+    return XMLSerializer::documentToRoot(in);
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A text written as a leaf value must come back as one element without
+// children; without NUL or carriage return (which the parser turns into a
+// newline) and with something besides blanks, it must come back unchanged.
+void checkLeafWriting(const std::string& value)
+{
+    std::ostringstream doc;
+    XMLSerializer::writeLeafNode(&doc, "v", value, nullptr, 0);
+    const XMLItem root = rootOf(doc.str());
+    if (value.find('\0') != std::string::npos)
+        return;
+    require(root.getName() == "v", "a written leaf keeps its name");
+    std::vector<XMLItem> children;
+    XMLSerializer::itemize(root, children);
+    require(children.empty() && root.getItemType() != XML_NESTED, "no value adds an element");
+
+    bool hasText = false;
+    for (char c : value)
+        hasText = hasText || !isBlank(c);
+    if (hasText && value.find('\r') == std::string::npos)
+        require(root.getContent("") == value, "a written value reads back unchanged");
+}
+
+// Walks the tree below item and reads every value as the message readers do.
+void walk(const XMLItem& item)
+{
+    std::vector<XMLItem> children;
+    XMLSerializer::itemize(item, children);
+    const XMLItemType kind = item.getItemType();
+    require((kind == XML_NESTED) == !children.empty(), "nested exactly when it has child elements");
+    if (kind != XML_NESTED)
+        require((kind == XML_LEAF) == !item.getContent("").empty(), "a leaf exactly when it has text");
+
+    require(std::isfinite(item.getContent_float("")), "no NaN or infinity as float");
+    require(std::isfinite(item.getContent_double("")), "no NaN or infinity as double");
+    item.getContent_int("");
+    checkLeafWriting(item.getContent(""));
+
+    for (const XMLItem& child : children)
+        walk(child);
+}
+
+void readXmlLayer(const std::string& datagram)
+{
+    const XMLItem root = rootOf(datagram);
+    if (root.getItemType() == XML_ERROREOUS) {
+        std::vector<XMLItem> children;
+        XMLSerializer::itemize(root, children);
+        require(children.empty() && root.getName().empty(), "an error root has no name and no children");
+        return;
+    }
+    walk(root);
+}
+
+// As the world model does with each datagram: a fresh message, read, then
+// every accessor it uses.
+void readWorldState(const std::string& datagram)
+{
+    WorldDataApplication world;
+    world.read(rootOf(datagram));
+    world.Teammates();
+    world.Opponents();
+    world.Me();
+    for (const Agent& agent : world.All())
+        world.isAgentFound(agent.uid());
+    for (const Flag& flag : world.mFlags)
+        world.getVector(world.getFlag(flag.mId));
+}
+
+// As the handshake does with the datagrams of its later phases, then as main
+// does with the table to choose the team colour.
+void readHandshake(const std::string& datagram)
+{
+    ServerToClientConnect description;
+    description.read(rootOf(datagram));
+
+    ServerToClientParameters parameters;
+    parameters.read(rootOf(datagram));
+    const ServerProperties table(parameters.mProps);
+    for (const char* key : {"port_team_yellow", "port_team_blue"}) {
+        try {
+            table.GetInt(key);
+        } catch (const BadParameter&) {
+            // Not an integer: start-up ends there.
+        } catch (const std::logic_error&) {
+            // Not sent: start-up ends there.
+        }
+    }
+
+    XmlProperties properties;
+    properties.read(rootOf(datagram));
+}
+
+// The link that tests the connect answer; never initialised, never freed.
+Connection* gConnection = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The readers print their diagnostics on standard output.
+    if (std::freopen("/dev/null", "w", stdout) == nullptr)
+        std::abort();
+    gConnection = new Connection();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string datagram(reinterpret_cast<const char*>(data), size);
+    readXmlLayer(datagram);
+    checkLeafWriting(datagram);
+    readWorldState(datagram);
+    readHandshake(datagram);
+    gConnection->receiveConnectionResponse(datagram);
+    return 0;
+}

@@ -1,0 +1,368 @@
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "XMLItem.h"
+#include "XMLSerializable.h"
+#include "XMLSerializer.h"
+
+namespace {
+
+XMLItem rootOf(const std::string& text)
+{
+    std::istringstream in(text);
+    return XMLSerializer::documentToRoot(in);
+}
+
+std::vector<XMLItem> childrenOf(const ZQDocumentSlice& slice)
+{
+    std::vector<XMLItem> items;
+    XMLSerializer::itemize(slice, items);
+    return items;
+}
+
+template <typename T>
+std::string leaf(const std::string& name, const T& value, unsigned indent,
+                 const std::vector<XMLNodeAttribute>* attributes = nullptr)
+{
+    std::ostringstream doc;
+    EXPECT_TRUE(XMLSerializer::writeLeafNode(&doc, name, value, attributes, indent));
+    return doc.str();
+}
+
+// ---- writeLeafNode: the exact text of a leaf ------------------------------
+
+struct LeafCase {
+    const char* label;
+    std::string written;
+    std::string expected;
+};
+
+class LeafText : public testing::TestWithParam<LeafCase> {};
+
+TEST_P(LeafText, IsExactlyTheDocumentedText)
+{
+    EXPECT_EQ(GetParam().written, GetParam().expected);
+}
+
+const std::vector<XMLNodeAttribute> kAttributes{{"a", "1"}, {"b", "x y"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LeafText,
+    testing::Values(
+        // Six significant digits, the stream's default format.
+        LeafCase{"FloatWhole", leaf("right", -50.0f, 0), "<right>-50</right>"},
+        LeafCase{"FloatRounded", leaf("angle", -28.6478897f, 0), "<angle>-28.6479</angle>"},
+        LeafCase{"FloatLarge", leaf("x", 12345678.0f, 0), "<x>1.23457e+07</x>"},
+        LeafCase{"FloatZero", leaf("x", 0.0f, 0), "<x>0</x>"},
+        LeafCase{"DoubleSmall", leaf("x", 0.000012345, 0), "<x>1.2345e-05</x>"},
+        LeafCase{"DoubleSixDigits", leaf("x", 3.141592653589793, 0), "<x>3.14159</x>"},
+        LeafCase{"UnsignedMax", leaf("dist", 4294967295u, 0), "<dist>4294967295</dist>"},
+        LeafCase{"IntNegative", leaf("yellow", -1, 0), "<yellow>-1</yellow>"},
+        // bool as 1 or 0, not true/false.
+        LeafCase{"BoolTrue", leaf("status", true, 0), "<status>1</status>"},
+        LeafCase{"BoolFalse", leaf("status", false, 0), "<status>0</status>"},
+        LeafCase{"String", leaf("nickname", std::string("Robo 1"), 0), "<nickname>Robo 1</nickname>"},
+        // A value that prints as nothing gives an empty-element tag.
+        LeafCase{"EmptyString", leaf("nickname", std::string(), 0), "<nickname/>"},
+        // Markup characters in a value cannot open or close an element.
+        LeafCase{"Escaped", leaf("n", std::string("a&b<c>d"), 0), "<n>a&amp;b&lt;c&gt;d</n>"},
+        LeafCase{"EscapedEntityText", leaf("n", std::string("&amp;"), 0), "<n>&amp;amp;</n>"},
+        LeafCase{"QuotesKept", leaf("n", std::string("\"it's\""), 0), "<n>\"it's\"</n>"},
+        // Tabs for the indent; the newline only when the indent is not 0.
+        LeafCase{"IndentOne", leaf("left", 100.0f, 1), "\t<left>100</left>\n"},
+        LeafCase{"IndentThree", leaf("left", 7, 3), "\t\t\t<left>7</left>\n"},
+        LeafCase{"EmptyIndented", leaf("nickname", std::string(), 2), "\t\t<nickname/>\n"},
+        // Attributes unquoted, in order, before the value.
+        LeafCase{"Attributes", leaf("n", 5, 0, &kAttributes), "<n a=1 b=x y>5</n>"},
+        LeafCase{"AttributesEmpty", leaf("n", std::string(), 1, &kAttributes), "\t<n a=1 b=x y/>\n"}),
+    [](const testing::TestParamInfo<LeafCase>& info) { return std::string(info.param.label); });
+
+TEST(LeafEscaping, EscapedValueReadsBackUnchangedAndAddsNoElement)
+{
+    const std::string hostile = "</nickname><status>found</status><nickname>&x;";
+    std::ostringstream doc;
+    doc << "<m>";
+    XMLSerializer::writeLeafNode(&doc, "nickname", hostile, nullptr, 0);
+    doc << "</m>";
+
+    const std::vector<XMLItem> children = childrenOf(rootOf(doc.str()));
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0].getName(), "nickname");
+    EXPECT_EQ(children[0].getContent(""), hostile);
+}
+
+// ---- writeNestedNode --------------------------------------------------------
+
+// A message with a name, a few leaves and an optional inner message.
+class Message : public XMLSerializable {
+public:
+    Message(std::string name, bool result, Message* inner = nullptr)
+        : mName(std::move(name)), mResult(result), mInner(inner) {}
+    bool read(const ZQDocumentSlice&) override { return true; }
+    std::string getName() const override { return mName; }
+    bool write(std::ostream* doc, unsigned indent) override
+    {
+        XMLSerializer::writeLeafNode(doc, "a", 1, nullptr, indent);
+        if (mInner != nullptr)
+            XMLSerializer::writeNestedNode(doc, *mInner, indent);
+        XMLSerializer::writeLeafNode(doc, "b", std::string(), nullptr, indent);
+        return mResult;
+    }
+
+private:
+    std::string mName;
+    bool mResult;
+    Message* mInner;
+};
+
+struct NestedCase {
+    const char* label;
+    const char* outer;  // the outer message's name
+    const char* inner;  // the inner message's name, or null for none
+    unsigned indent;
+    std::string expected;
+};
+
+class NestedText : public testing::TestWithParam<NestedCase> {};
+
+TEST_P(NestedText, PutsTheTagsAroundTheContentOneTabDeeper)
+{
+    const NestedCase& c = GetParam();
+    Message inner(c.inner != nullptr ? c.inner : "", true);
+    Message outer(c.outer, true, c.inner != nullptr ? &inner : nullptr);
+
+    std::ostringstream byPointer;
+    std::ostringstream byReference;
+    EXPECT_TRUE(XMLSerializer::writeNestedNode(&byPointer, &outer, c.indent));
+    EXPECT_TRUE(XMLSerializer::writeNestedNode(&byReference, outer, c.indent));
+    EXPECT_EQ(byPointer.str(), c.expected);
+    EXPECT_EQ(byReference.str(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, NestedText,
+    testing::Values(
+        NestedCase{"TopLevel", "m", nullptr, 0, "<m>\n\t<a>1</a>\n\t<b/>\n</m>"},
+        NestedCase{"Indented", "m", nullptr, 1, "\t<m>\n\t\t<a>1</a>\n\t\t<b/>\n\t</m>\n"},
+        NestedCase{"TwoLevels", "m", "in", 0,
+                   "<m>\n\t<a>1</a>\n\t<in>\n\t\t<a>1</a>\n\t\t<b/>\n\t</in>\n\t<b/>\n</m>"},
+        // No name: only the content, at the indent given.
+        NestedCase{"NamelessTop", "", nullptr, 0, "<a>1</a><b/>"},
+        NestedCase{"NamelessInner", "m", "", 0, "<m>\n\t<a>1</a>\n\t<a>1</a>\n\t<b/>\n\t<b/>\n</m>"}),
+    [](const testing::TestParamInfo<NestedCase>& info) { return std::string(info.param.label); });
+
+TEST(NestedWriting, ReportsWhatTheContentWriterReports)
+{
+    for (const char* name : {"m", ""}) {
+        Message failing(name, false);
+        std::ostringstream doc;
+        EXPECT_FALSE(XMLSerializer::writeNestedNode(&doc, &failing, 0)) << "name '" << name << "'";
+    }
+}
+
+TEST(NestedWriting, WrittenMessageParsesBackAsTheSameTree)
+{
+    Message inner("in", true);
+    Message outer("m", true, &inner);
+    std::ostringstream doc;
+    XMLSerializer::writeNestedNode(&doc, &outer, 0);
+
+    const XMLItem root = rootOf(doc.str());
+    EXPECT_EQ(root.getItemType(), XML_NESTED);
+    const std::vector<XMLItem> children = childrenOf(root);
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[0].getItemType(), XML_LEAF);
+    EXPECT_EQ(children[1].getItemType(), XML_NESTED);
+    EXPECT_EQ(children[2].getItemType(), XML_LEAF_NOCONTENT);
+}
+
+// ---- documentToRoot: kinds, names, content ----------------------------------
+
+struct ParseCase {
+    const char* label;
+    std::string text;
+    XMLItemType kind;
+    std::string name;
+    std::string content;  // getContent("default")
+    size_t children;
+};
+
+class Parsing : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(Parsing, GivesTheRootsKindNameContentAndChildren)
+{
+    const ParseCase& c = GetParam();
+    const XMLItem root = rootOf(c.text);
+    EXPECT_EQ(root.getItemType(), c.kind);
+    EXPECT_EQ(root.getName(), c.name);
+    EXPECT_EQ(root.getContent("default"), c.content);
+    EXPECT_EQ(childrenOf(root).size(), c.children);
+}
+
+const std::string kNul(1, '\0');
+
+INSTANTIATE_TEST_SUITE_P(
+    WellFormed, Parsing,
+    testing::Values(
+        ParseCase{"Leaf", "<connect>true</connect>", XML_LEAF, "connect", "true", 0},
+        ParseCase{"LeafKeepsBlanksInText", "<playMode> play on </playMode>", XML_LEAF, "playMode", " play on ", 0},
+        ParseCase{"EmptyElement", "<a/>", XML_LEAF_NOCONTENT, "a", "default", 0},
+        ParseCase{"OpenClose", "<a></a>", XML_LEAF_NOCONTENT, "a", "default", 0},
+        ParseCase{"BlanksOnly", "<a> \n\t</a>", XML_LEAF_NOCONTENT, "a", "default", 0},
+        ParseCase{"Nested", "<a><b>1</b><c/></a>", XML_NESTED, "a", "default", 2},
+        ParseCase{"NestedWithLayout", "<a>\n\t<b>1</b>\n</a>\n", XML_NESTED, "a", "default", 1},
+        ParseCase{"TextBesideChildren", "<a>x<b/>y</a>", XML_NESTED, "a", "xy", 1},
+        ParseCase{"Entities", "<a>&amp;&lt;&gt;&quot;&apos;</a>", XML_LEAF, "a", "&<>\"'", 0},
+        ParseCase{"CharacterReference", "<a>&#65;&#x42;</a>", XML_LEAF, "a", "AB", 0},
+        ParseCase{"CData", "<a><![CDATA[x<y]]></a>", XML_LEAF, "a", "x<y", 0},
+        ParseCase{"Utf8", "<a>\xC2\xBA</a>", XML_LEAF, "a", "\xC2\xBA", 0},
+        ParseCase{"Attributes", "<a x=\"1\" y='2'>t</a>", XML_LEAF, "a", "t", 0},
+        ParseCase{"Prolog", "<?xml version=\"1.0\"?>\n<!-- c --><a>1</a>\n", XML_LEAF, "a", "1", 0},
+        ParseCase{"Doctype", "<!DOCTYPE a><a>1</a>", XML_LEAF, "a", "1", 0},
+        // The agent's own datagrams end with a NUL; so may the server's.
+        ParseCase{"TrailingNul", "<a>1</a>" + kNul, XML_LEAF, "a", "1", 0},
+        ParseCase{"TrailingNuls", "<a><b/></a>" + kNul + kNul + kNul, XML_NESTED, "a", "default", 1},
+        ParseCase{"BytesAfterTheNul", "<a>1</a>" + kNul + "<b>stale", XML_LEAF, "a", "1", 0}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.label); });
+
+ParseCase refused(const char* label, std::string text)
+{
+    return ParseCase{label, std::move(text), XML_ERROREOUS, "", "default", 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, Parsing,
+    testing::Values(
+        refused("Empty", ""), refused("Blanks", " \n\t "), refused("NulOnly", kNul),
+        refused("PlainText", "true"), refused("Unclosed", "<a><b>1</b>"),
+        refused("Mismatched", "<a>1</b>"), refused("CloseOnly", "</a>"),
+        refused("BadName", "<1a/>"), refused("UnquotedAttribute", "<a x=1/>"),
+        refused("CommentOnly", "<!-- c -->"), refused("DeclarationOnly", "<?xml version=\"1.0\"?>"),
+        refused("TwoRoots", "<a/><b/>"), refused("TextAfterRoot", "<a/>junk"),
+        refused("TextBeforeRoot", "junk<a/>"), refused("CDataBesideRoot", "<a/><![CDATA[x]]>"),
+        refused("NulInsideText", "<a>x" + kNul + "y</a>"), refused("NulFirst", kNul + "<a/>"),
+        refused("Truncated", "<worldData><time>1")),
+    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.label); });
+
+TEST(Items, ItemizeGivesTheDirectChildElementsInOrderWithTheirKinds)
+{
+    const XMLItem root = rootOf("<r><b>1</b>text<a><x/></a><!--c--><c/><b>2</b></r>");
+    const std::vector<XMLItem> children = childrenOf(root);
+    ASSERT_EQ(children.size(), 4u);
+    const struct {
+        const char* name;
+        XMLItemType kind;
+        const char* content;
+    } expected[] = {{"b", XML_LEAF, "1"}, {"a", XML_NESTED, ""}, {"c", XML_LEAF_NOCONTENT, ""}, {"b", XML_LEAF, "2"}};
+    for (size_t i = 0; i < children.size(); ++i) {
+        EXPECT_EQ(children[i].getName(), expected[i].name) << i;
+        EXPECT_EQ(children[i].getItemType(), expected[i].kind) << i;
+        EXPECT_EQ(children[i].getContent(""), expected[i].content) << i;
+    }
+}
+
+TEST(Items, ItemsKeepTheDocumentAliveAfterTheStreamAndTheRootAreGone)
+{
+    std::vector<XMLItem> children;
+    {
+        auto in = std::make_unique<std::istringstream>("<r><a x=\"7\">first</a><b><c>2.5</c></b></r>");
+        const XMLItem root = XMLSerializer::documentToRoot(*in);
+        in.reset();
+        XMLSerializer::itemize(root, children);
+    }
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0].getContent(""), "first");
+    ASSERT_EQ(children[0].getAttributes().size(), 1u);
+    EXPECT_EQ(children[0].getAttributes()[0].attributeName, "x");
+    EXPECT_EQ(children[0].getAttributes()[0].attributeValue, "7");
+    const std::vector<XMLItem> grandchildren = childrenOf(children[1]);
+    ASSERT_EQ(grandchildren.size(), 1u);
+    EXPECT_EQ(grandchildren[0].getContent_double(""), 2.5);
+}
+
+TEST(Items, DefaultItemIsAnErrorWithoutChildren)
+{
+    const XMLItem item;
+    EXPECT_EQ(item.getItemType(), XML_ERROREOUS);
+    EXPECT_EQ(item.getName(), "");
+    EXPECT_EQ(item.getContent("d"), "d");
+    EXPECT_TRUE(childrenOf(item).empty());
+}
+
+// ---- Typed getters ------------------------------------------------------------
+
+struct NumberCase {
+    const char* text;
+    int asInt;
+    float asFloat;
+    double asDouble;
+};
+
+class Numbers : public testing::TestWithParam<NumberCase> {};
+
+// The leading number, as a stream extraction reads it; 0 for empty,
+// non-numeric or out-of-range text, and never NaN or infinity.
+TEST_P(Numbers, ReadTheLeadingNumberOrZero)
+{
+    const NumberCase& c = GetParam();
+    std::ostringstream doc;
+    XMLSerializer::writeLeafNode(&doc, "v", std::string(c.text), nullptr, 0);
+    const XMLItem item = rootOf(doc.str());
+
+    EXPECT_EQ(item.getContent_int(""), c.asInt);
+    const float f = item.getContent_float("");
+    const double d = item.getContent_double("");
+    EXPECT_TRUE(std::isfinite(f));
+    EXPECT_TRUE(std::isfinite(d));
+    EXPECT_EQ(f, c.asFloat);
+    EXPECT_EQ(d, c.asDouble);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Numbers,
+    testing::Values(
+        NumberCase{"42", 42, 42.0f, 42.0}, NumberCase{"-7", -7, -7.0f, -7.0},
+        NumberCase{"+5", 5, 5.0f, 5.0}, NumberCase{"  12", 12, 12.0f, 12.0},
+        NumberCase{"12abc", 12, 12.0f, 12.0}, NumberCase{"3.75", 3, 3.75f, 3.75},
+        NumberCase{"-45.5", -45, -45.5f, -45.5}, NumberCase{".5", 0, 0.5f, 0.5},
+        NumberCase{"1e3", 1, 1000.0f, 1000.0}, NumberCase{"0x1A", 0, 0.0f, 0.0},
+        NumberCase{"", 0, 0.0f, 0.0}, NumberCase{"abc", 0, 0.0f, 0.0},
+        NumberCase{"-", 0, 0.0f, 0.0},
+        NumberCase{"nan", 0, 0.0f, 0.0}, NumberCase{"NaN", 0, 0.0f, 0.0},
+        NumberCase{"inf", 0, 0.0f, 0.0}, NumberCase{"-inf", 0, 0.0f, 0.0},
+        NumberCase{"infinity", 0, 0.0f, 0.0},
+        // Out of range for the type read: 0, whatever the other types make of it.
+        NumberCase{"1e999", 1, 0.0f, 0.0}, NumberCase{"-1e999", -1, 0.0f, 0.0},
+        NumberCase{"1e39", 1, 0.0f, 1e39},
+        NumberCase{"99999999999", 0, 99999999999.0f, 99999999999.0},
+        NumberCase{"-99999999999", 0, -99999999999.0f, -99999999999.0},
+        NumberCase{"2147483647", 2147483647, 2147483647.0f, 2147483647.0},
+        NumberCase{"2147483648", 0, 2147483648.0f, 2147483648.0},
+        NumberCase{"-2147483648", -2147483647 - 1, -2147483648.0f, -2147483648.0}));
+
+TEST(NumberDefaults, DefaultIsReadWhenTheElementHasNoText)
+{
+    const XMLItem empty = rootOf("<v/>");
+    EXPECT_EQ(empty.getContent("-"), "-");
+    EXPECT_EQ(empty.getContent_int("17"), 17);
+    EXPECT_EQ(empty.getContent_float("2.5"), 2.5f);
+    EXPECT_EQ(empty.getContent_double("nan"), 0.0);
+
+    const XMLItem text = rootOf("<v>8</v>");
+    EXPECT_EQ(text.getContent_int("17"), 8);
+}
+
+TEST(NumberDefaults, MalformedRootReadsAsTheDefault)
+{
+    const XMLItem root = rootOf("<v>8");
+    EXPECT_EQ(root.getContent_int(""), 0);
+    EXPECT_EQ(root.getContent_int("3"), 3);
+}
+
+}  // namespace
