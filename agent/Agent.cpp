@@ -16,9 +16,7 @@ Agent::Agent(AgentSide side, int uid, const std::string& nickname, const agentVe
 
 agentVector& Agent::position()
 {
-    if (!mFound)
-        throw ClientException("Position request on not found client");
-    return mPosition;
+    return const_cast<agentVector&>(static_cast<const Agent&>(*this).position());
 }
 
 const agentVector& Agent::position() const

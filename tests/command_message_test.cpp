@@ -84,11 +84,23 @@ TEST(CommandBody, WithoutKindWritesNothingAndReportsFalse)
     EXPECT_EQ(body.mCommandEnum, 0);
 }
 
-TEST(CommandSetters, KickStoresDegreesMultiplyingFirst)
+// The body's false does not stop the message: the command still reports it written.
+TEST(CommandBody, CommandWithoutKindStillReportsWritten)
+{
+    Command command;
+    std::ostringstream inner;
+    EXPECT_TRUE(command.write(&inner, 1));
+    std::ostringstream whole;
+    EXPECT_TRUE(XMLSerializer::writeNestedNode(&whole, &command, 0));
+}
+
+TEST(CommandSetters, KickStoresDegreesAsAFloat)
 {
     Command command;
     command.setKick(-0.5, 80);
-    EXPECT_EQ(command.mCommandType.mdAngle, static_cast<float>(-0.5 * 180 / kPi));
+    // -0.5 x 180 / pi computed in double, then narrowed: -28.6478901 (a float
+    // computation would give -28.6478882).
+    EXPECT_EQ(command.mCommandType.mdAngle, -0x1.ca5dc2p+4f);
     EXPECT_EQ(command.mCommandType.mStrength, 80.0f);
     EXPECT_EQ(command.mCommandType.mCommandEnum, KICK);
     EXPECT_EQ(command.getName(), "command");
@@ -188,10 +200,21 @@ INSTANTIATE_TEST_SUITE_P(
                      v.dAngle = 45;
                      v.strength = 80;
                  })},
+        EchoCase{"KickDecimals", "<kick><angle>-12.25</angle><force>2.5e1</force></kick>", true,
+                 with([](BodyValues& v) {
+                     v.dAngle = -12.25f;
+                     v.strength = 25;
+                 })},
         EchoCase{"Goto", "<goto><dist>1500</dist><angle>-30</angle></goto>", true,
                  with([](BodyValues& v) {
                      v.dist = 1500;
                      v.iAngle = -30;
+                 })},
+        // Read as integers: each number ends at its first non-digit.
+        EchoCase{"GotoIntegersOnly", "<goto><dist>2.5e2</dist><angle>-3e1</angle></goto>", true,
+                 with([](BodyValues& v) {
+                     v.dist = 2;
+                     v.iAngle = -3;
                  })},
         EchoCase{"GotoNegativeDistanceModulo", "<goto><dist>-3</dist><angle>2</angle></goto>", true,
                  with([](BodyValues& v) {

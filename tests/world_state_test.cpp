@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         BallCase{"OnlyAngle", "<ball><angle>90</angle></ball>", 777, floatRadians(90.0f)},
         BallCase{"NoChildren", "<ball><other>5</other></ball>", 777, 0.125f},
         BallCase{"NegativeDistanceModulo", "<ball><dist>-1</dist></ball>", 4294967295u, 0.125f},
-        BallCase{"LastRepeatCounts", "<ball><dist>1</dist><dist>2</dist></ball>", 2, 0.125f}),
+        BallCase{"LastRepeatCounts", "<ball><dist>1</dist><dist>2</dist></ball>", 2, 0.125f},
+        // The distance is an integer: the number ends at the '.'.
+        BallCase{"DistanceReadAsInteger", "<ball><dist>2.5e2</dist></ball>", 2, 0.125f}),
     [](const testing::TestParamInfo<BallCase>& info) { return std::string(info.param.name); });
 
 // ---- Teammates and opponents ---------------------------------------------
@@ -123,13 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
         RobotCase{"StatusOtherCase", "<status>Found</status>", 0xFFFFFFFFu, "-", false, 0, 0, 0},
         RobotCase{"StatusEmpty", "<status/>", 0xFFFFFFFFu, "-", false, 0, 0, 0},
         RobotCase{"StatusWithBlank", "<status>found </status>", 0xFFFFFFFFu, "-", false, 0, 0, 0},
-        RobotCase{"UnknownChildSkipped", "<speed>9</speed><id>4</id>", 4, "-", true, 0, 0, 0}),
+        RobotCase{"UnknownChildSkipped", "<speed>9</speed><id>4</id>", 4, "-", true, 0, 0, 0},
+        // Id, distance and orientation are integers: each number ends at the '.'.
+        RobotCase{"IntegersOnly", "<id>2.5e2</id><dist>2.5e2</dist><orientation>2.5e2</orientation>", 2, "-", true,
+                  2, 0, 2}),
     [](const testing::TestParamInfo<RobotCase>& info) { return std::string(info.param.name); });
 
 TEST(RobotAngle, MultipliedBeforeItIsDivided)
 {
-    TeamMate mate = readElement<TeamMate>("<teamMate><angle>-90</angle></teamMate>");
-    EXPECT_EQ(mate.mAngle, -90.0 * kPi / 180);
+    // 19 x pi / 180 in double; dividing first, or multiplying by pi / 180, gives
+    // a neighbouring double.
+    TeamMate mate = readElement<TeamMate>("<teamMate><angle>19</angle></teamMate>");
+    EXPECT_EQ(mate.mAngle, 0.33161255787892258);
     EXPECT_EQ(static_cast<int>(mate.mId), -1);
 }
 
@@ -157,8 +164,9 @@ TEST_P(FlagReading, ReadsIdTruncatedDistanceAndRadians)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlagReading,
     testing::Values(
-        FlagCase{"Complete", "<id>top_center</id><dist>2500</dist><angle>30.5</angle>", "top_center", 2500,
-                 floatRadians(30.5f)},
+        // 45.5 degrees: a float computation would give another float.
+        FlagCase{"Complete", "<id>top_center</id><dist>2500</dist><angle>45.5</angle>", "top_center", 2500,
+                 floatRadians(45.5f)},
         FlagCase{"TruncatedTowardZero", "<dist>250.9</dist>", "", 250, 0},
         FlagCase{"NegativeTruncatedThenModulo", "<dist>-3.7</dist>", "", 4294967293u, 0},
         // Beyond a signed 32-bit integer the distance is clamped to its ends.
@@ -219,6 +227,34 @@ TEST(ElementWriting, LeavesInOrderWithTheirValueTypes)
     std::ostringstream empty;
     flag.write(&empty, 0);
     EXPECT_EQ(empty.str(), "<id/><dist>0</dist><angle>0</angle>");
+
+    // The id of a fresh robot and the ball's distance are written unsigned.
+    std::ostringstream fresh;
+    TeamMate().write(&fresh, 0);
+    EXPECT_EQ(fresh.str(),
+              "<id>4294967295</id><nickname>-</nickname><status>1</status><dist>0</dist><angle>0</angle>"
+              "<orientation>0</orientation>");
+    BallInfo ball;
+    ball.mDist = 4294967295u;
+    ball.mAngle = -0.25f;
+    std::ostringstream ballText;
+    EXPECT_TRUE(ball.write(&ballText, 0));
+    EXPECT_EQ(ballText.str(), "<dist>4294967295</dist><angle>-0.25</angle>");
+
+    // The world-state message is only read: its writer writes nothing.
+    std::ostringstream message;
+    EXPECT_TRUE(WorldDataApplication().write(&message, 0));
+    EXPECT_EQ(message.str(), "");
+}
+
+TEST(ElementNames, TagsOfEachElement)
+{
+    EXPECT_EQ(BallInfo().getName(), "ball");
+    EXPECT_EQ(TeamMate().getName(), "teamMate");
+    EXPECT_EQ(Opponent().getName(), "opponent");
+    EXPECT_EQ(Flag().getName(), "flag");
+    EXPECT_EQ(Score().getName(), "score");
+    EXPECT_EQ(WorldDataApplication().getName(), "worldData");
 }
 
 TEST(ElementText, DiagnosticLines)
@@ -345,6 +381,18 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(m.Me().nickname(), "bob");
                         EXPECT_TRUE(m.Me().found());
                         EXPECT_EQ(m.All().size(), 1u);
+                    }},
+        // Time is a double; the id and the robot count are integers.
+        MessageCase{"NumbersReadAsTheirTypes",
+                    "<time>0.1</time><agent_id>2.5e2</agent_id><max_agent>2.5e2</max_agent>"
+                    "<score><yellow>2.5e2</yellow><blue>1e1</blue></score>",
+                    true,
+                    [](const WorldDataApplication& m) {
+                        EXPECT_EQ(m.mTime, 0.1);
+                        EXPECT_EQ(m.mAgentID, 2u);
+                        EXPECT_EQ(m.mMaxAgents, 2);
+                        EXPECT_EQ(m.mScore.mYellow, 2);
+                        EXPECT_EQ(m.mScore.mBlue, 1);
                     }},
         MessageCase{"StatusCaseMatters", "<agent_id>4</agent_id><status>Found</status>", true,
                     [](const WorldDataApplication& m) {
