@@ -1,0 +1,6 @@
+#include "WorldData.h"
+
+cartesian_t WorldData::getShootPoint()
+{
+    return shootPoint(false);
+}

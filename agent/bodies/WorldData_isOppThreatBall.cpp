@@ -1,0 +1,6 @@
+#include "WorldData.h"
+
+bool WorldData::isOppThreatBall()
+{
+    return oppThreatensBall(false);
+}

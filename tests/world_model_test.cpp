@@ -1,0 +1,578 @@
+// The world model's update cycle and primitive queries, and the field-size
+// extremes it carries for the whole run.
+//
+// The size estimates keep their extremes in function-level statics, one set
+// per process: only FieldSize.ExtremesLastTheWholeRun measures the field in
+// this file, so it holds whether the file runs as one process or a test at a time.
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Agent.h"
+#include "AgentList.h"
+#include "ClientException.h"
+#include "Connection.h"
+#include "SceneBuilder.h"
+#include "ScriptedServer.h"
+#include "WorldData.h"
+
+namespace {
+
+const double kPi = 3.141592653589793;
+const double kWidth = 3000;
+const double kLength = 4000;
+const double kGoalWidth = 1000;
+
+template <typename Body>
+std::string outputOf(Body body)
+{
+    fflush(stdout);
+    ::testing::internal::CaptureStdout();
+    try {
+        body();
+    } catch (...) {
+        fflush(stdout);
+        ::testing::internal::GetCapturedStdout();
+        throw;
+    }
+    fflush(stdout);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+// The message of the ClientException that body throws, or a note that it threw none.
+template <typename Body>
+std::string failureOf(Body body)
+{
+    try {
+        body();
+    } catch (const ClientException& e) {
+        return e.what();
+    }
+    return "(no ClientException)";
+}
+
+SceneBuilder scene(hyTeam team = TEAM_YELLOW)
+{
+    return SceneBuilder(kWidth, kLength, kGoalWidth, team);
+}
+
+bool sameVector(vector_t a, vector_t b)
+{
+    return a.length == b.length && a.angle == b.angle;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Reading one datagram
+
+TEST(ReadDatagram, WellFormedMessageReplacesTheHeldOne)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    std::string out = outputOf([&] {
+        EXPECT_TRUE(loadScene(world, scene().me(3, {0, 0}, 90).time(12.5).playMode("warn ending").teammate(2, {0, 500})));
+    });
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(world.ax_time(), 12.5);
+    EXPECT_EQ(world.hyPlayMode(), "warn ending");
+    EXPECT_EQ(world.ax_my_id(), 3);
+    EXPECT_EQ(world.hy_number_found_teammates(), 1);
+
+    // Nothing of the previous message survives: no robots, no flags.
+    ASSERT_TRUE(loadScene(world, "<worldData><time>13</time><agent_id>4</agent_id><status>found</status></worldData>"));
+    EXPECT_EQ(world.ax_time(), 13);
+    EXPECT_EQ(world.ax_my_id(), 4);
+    EXPECT_EQ(world.hy_number_found_teammates(), 0);
+    EXPECT_EQ(failureOf([&] { world.hyMiddleField(); }), "Logic error in flag request");
+}
+
+// A datagram that is not XML at all is a message that did not read: it is
+// reported, and the pass ends as for any unreadable message, rather than
+// leaving an empty world in which the robot would think itself lost.
+TEST(ReadDatagram, TextThatIsNotXmlDoesNotRead)
+{
+    const std::vector<std::string> texts = {"", "not xml", "<worldData><time>1</time>", std::string("\0", 1),
+                                            "<worldData></wrong>"};
+    for (const std::string& text : texts) {
+        WorldData world(0, 1, TEAM_YELLOW);
+        ASSERT_TRUE(loadScene(world, scene()));
+        bool read = true;
+        std::string out = outputOf([&] { read = world.readDatagram(text); });
+        EXPECT_FALSE(read) << text;
+        EXPECT_EQ(out, "Error processing XML data\n") << text;
+    }
+}
+
+TEST(ReadDatagram, UnknownLeafEndsTheRead)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    bool read = true;
+    std::string out = outputOf([&] {
+        read = world.readDatagram("<worldData><time>7</time><agent_id>2</agent_id><weather>rain</weather>"
+                                  "<status>found</status></worldData>");
+    });
+    EXPECT_FALSE(read);
+    EXPECT_EQ(out, "Some error occurred while trying to read message received by server.\n"
+                   "Error processing XML data\n");
+    // Filled as far as the reader got, on a fresh message: the own entry was
+    // never built.
+    EXPECT_EQ(world.ax_time(), 7);
+    EXPECT_TRUE(world.ax_i_am_lost());
+}
+
+// ---------------------------------------------------------------------------
+// The update cycle
+
+TEST(UpdateAll, ZeroTriesReportsAtOnceWithoutPolling)
+{
+    // No connection is set: a poll would crash, a sleep would take a second.
+    WorldData world(1000000, 0, TEAM_BLUE);
+    auto start = std::chrono::steady_clock::now();
+    bool updated = true;
+    std::string out = outputOf([&] { updated = world.updateAll(); });
+    EXPECT_FALSE(updated);
+    EXPECT_EQ(out, "updated false\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
+namespace {
+
+// A server on 127.0.0.1 that sends world states to a Connection of our own.
+class LinkFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ServerScript script;
+        script.answer = false;
+        server = std::make_unique<ScriptedServer>(script);
+        ASSERT_TRUE(connection.Init("127.0.0.1", server->port()));
+        // The server learns where the agent is from its first datagram.
+        ASSERT_TRUE(connection.Send("hello"));
+        ASSERT_TRUE(server->nextDatagram(std::chrono::milliseconds(2000)).has_value());
+    }
+
+    void sendAndSettle(const std::vector<std::string>& texts)
+    {
+        for (const std::string& text : texts)
+            ASSERT_TRUE(server->sendToAgent(text));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+
+    std::unique_ptr<ScriptedServer> server;
+    Connection connection;
+};
+
+}  // namespace
+
+TEST_F(LinkFixture, OnlyTheNewestOfSeveralWaitingDatagramsIsRead)
+{
+    WorldData world(1000, 5, TEAM_YELLOW);
+    world.setConnection(&connection);
+    sendAndSettle({scene().time(1).xml(), scene().time(2).xml(), scene().time(3).xml()});
+    bool updated = false;
+    std::string out = outputOf([&] { updated = world.updateAll(); });
+    EXPECT_TRUE(updated);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(world.ax_time(), 3);
+    // None was left behind: the next update finds nothing.
+    out = outputOf([&] { updated = world.updateAll(); });
+    EXPECT_FALSE(updated);
+    EXPECT_EQ(out, "updated false\n");
+    EXPECT_EQ(world.ax_time(), 3);  // an empty update leaves the message alone
+}
+
+TEST_F(LinkFixture, EmptyPollsSleepAfterEachTryThenReport)
+{
+    WorldData world(20000, 3, TEAM_YELLOW);  // 3 polls, 20 ms after each
+    world.setConnection(&connection);
+    auto start = std::chrono::steady_clock::now();
+    bool updated = true;
+    std::string out = outputOf([&] { updated = world.updateAll(); });
+    EXPECT_FALSE(updated);
+    EXPECT_EQ(out, "updated false\n");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(60));
+}
+
+TEST_F(LinkFixture, NegativeTriesPollUntilADatagramComes)
+{
+    WorldData world(1000, -1, TEAM_YELLOW);
+    world.setConnection(&connection);
+    std::thread late([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server->sendToAgent(scene().time(9).xml());
+    });
+    bool updated = world.updateAll();
+    late.join();
+    EXPECT_TRUE(updated);
+    EXPECT_EQ(world.ax_time(), 9);
+}
+
+TEST_F(LinkFixture, DatagramThatIsNotXmlFailsTheUpdate)
+{
+    WorldData world(1000, 5, TEAM_YELLOW);
+    world.setConnection(&connection);
+    sendAndSettle({"<worldData><time>4"});
+    bool updated = true;
+    std::string out = outputOf([&] { updated = world.updateAll(); });
+    EXPECT_FALSE(updated);
+    EXPECT_EQ(out, "Error processing XML data\n");
+}
+
+// ---------------------------------------------------------------------------
+// Message queries
+
+TEST(MessageQueries, GameIsOnOnlyForTheExactPlayModes)
+{
+    const struct {
+        const char* mode;
+        bool on;
+    } cases[] = {{"play on", true},     {"warn ending", true}, {"Play on", false},  {"play on ", false},
+                 {" play on", false},   {"time over", false},  {"kick off", false}, {"", false}};
+    WorldData world(0, 1, TEAM_YELLOW);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(loadScene(world, scene().playMode(c.mode)));
+        EXPECT_EQ(world.hyPlayMode(), c.mode);
+        EXPECT_EQ(world.ax_is_game_on(), c.on) << "'" << c.mode << "'";
+    }
+}
+
+TEST(MessageQueries, BallIsTheMessageBallWidened)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(world, "<worldData><agent_id>1</agent_id><status>found</status>"
+                                 "<ball><dist>812</dist><angle>-45.5</angle></ball></worldData>"));
+    vector_t ball = world.ax_ball();
+    EXPECT_EQ(ball.length, 812.0);
+    EXPECT_EQ(ball.angle, static_cast<double>(static_cast<float>(-45.5 * kPi / 180)));
+}
+
+TEST(MessageQueries, LostRobotQueriesFail)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(world, scene().lost().ball({0, 300}).teammate(2, {0, 500}).opponent(7, {0, 600})));
+    EXPECT_TRUE(world.ax_i_am_lost());
+    EXPECT_EQ(failureOf([&] { world.ax_ball(); }), "World::ax_ball() request on lost agent");
+    EXPECT_EQ(failureOf([&] { world.ax_closest_teammate_to_ball(); }), "World::ax_ball() request on lost agent");
+    EXPECT_EQ(failureOf([&] { world.ax_closest_opponent_to_ball(); }), "World::ax_ball() request on lost agent");
+    EXPECT_EQ(failureOf([&] { world.ax_closest_player(); }),
+              "World::ax_closest_player() request when agent is lost");
+    EXPECT_EQ(failureOf([&] { world.ax_me(); }), "Position request on not found client");
+    EXPECT_FALSE(world.ax_teammate_is_found(1));
+}
+
+// ---------------------------------------------------------------------------
+// Flags
+
+TEST(Flags, EachWrapperAsksForItsOwnFlag)
+{
+    const struct {
+        vector_t (WorldData::*query)();
+        const char* id;
+    } cases[] = {
+        {&WorldData::hyTopLeftPole, "top_left_pole"},
+        {&WorldData::hyBottomLeftPole, "bottom_left_pole"},
+        {&WorldData::hyTopRightPole, "top_right_pole"},
+        {&WorldData::hyBottomRightPole, "bottom_right_pole"},
+        {&WorldData::hyTopLeftCorner, "top_left_corner"},
+        {&WorldData::hyBottomLeftCorner, "bottom_left_corner"},
+        {&WorldData::hyTopRightCorner, "top_right_corner"},
+        {&WorldData::hyBottomRightCorner, "bottom_right_corner"},
+        {&WorldData::hyTopLeftGoalArea, "top_left_goal"},
+        {&WorldData::hyBottomLeftGoalArea, "bottom_left_goal"},
+        {&WorldData::hyTopRightGoalArea, "top_right_goal"},
+        {&WorldData::hyBottomRightGoalArea, "bottom_right_goal"},
+        {&WorldData::hyTopLeftSmallArea, "top_left_small_area"},
+        {&WorldData::hyBottomLeftSmallArea, "bottom_left_small_area"},
+        {&WorldData::hyTopRightSmallArea, "top_right_small_area"},
+        {&WorldData::hyBottomRightSmallArea, "bottom_right_small_area"},
+        {&WorldData::hyTopCenter, "top_center"},
+        {&WorldData::hyMiddleField, "middle_center"},
+        {&WorldData::hyBottomCenter, "bottom_center"},
+    };
+    // Each flag gets a measurement of its own, so that a wrapper asking for
+    // another flag cannot pass.
+    SceneBuilder s = scene();
+    for (std::size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k)
+        s.flag(cases[k].id, 1000 + 10 * k, 5.0 * k - 40);
+    WorldData world(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(world, s));
+    for (std::size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k) {
+        vector_t v = (world.*cases[k].query)();
+        EXPECT_EQ(v.length, 1000.0 + 10 * k) << cases[k].id;
+        EXPECT_NEAR(v.angle, (5.0 * k - 40) * kPi / 180, 1e-6) << cases[k].id;
+        EXPECT_TRUE(sameVector(v, world.hyFlag(cases[k].id))) << cases[k].id;
+    }
+}
+
+TEST(Flags, MissingFlagFails)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(world, scene().withoutFlag("top_center")));
+    EXPECT_EQ(failureOf([&] { world.hyTopCenter(); }), "Logic error in flag request");
+    EXPECT_EQ(failureOf([&] { world.hyFlag("no_such_flag"); }), "Logic error in flag request");
+}
+
+TEST(Flags, TeamRoleFlagsFollowTheColour)
+{
+    const struct {
+        vector_t (WorldData::*query)();
+        const char* blue;
+        const char* other;
+    } cases[] = {
+        {&WorldData::ax_mygoal_pole1, "bottom_right_pole", "top_left_pole"},
+        {&WorldData::ax_mygoal_pole2, "top_right_pole", "bottom_left_pole"},
+        {&WorldData::ax_opgoal_pole1, "bottom_left_pole", "top_right_pole"},
+        {&WorldData::ax_opgoal_pole2, "top_left_pole", "bottom_right_pole"},
+        {&WorldData::ax_mycorner_flag1, "bottom_right_corner", "top_left_corner"},
+        {&WorldData::ax_mycorner_flag2, "top_right_corner", "bottom_left_corner"},
+        {&WorldData::ax_opcorner_flag1, "bottom_left_corner", "top_right_corner"},
+        {&WorldData::ax_opcorner_flag2, "top_left_corner", "bottom_right_corner"},
+    };
+    // A colour value that is neither blue nor yellow takes the yellow mapping.
+    const hyTeam colours[] = {TEAM_BLUE, TEAM_YELLOW, static_cast<hyTeam>(3)};
+    for (hyTeam colour : colours) {
+        SceneBuilder s = scene(colour);
+        int k = 0;
+        for (const std::string& id : SceneBuilder::flagIds())
+            s.flag(id, 2000 + 10 * k++, 1);  // a distinct length per flag
+        WorldData world(0, 1, colour);
+        ASSERT_TRUE(loadScene(world, s));
+        for (const auto& c : cases) {
+            const char* id = colour == TEAM_BLUE ? c.blue : c.other;
+            EXPECT_TRUE(sameVector((world.*c.query)(), world.hyFlag(id))) << "colour " << colour << ", " << id;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Robots
+
+TEST(Robots, OwnEntryAndLists)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(world, scene()
+                                     .me(1, {0, 0}, 90)
+                                     .teammate(0, {0, -1500})
+                                     .teammate(3, {400, 0}, false)
+                                     .teammate(2, {0, 700})
+                                     .opponent(6, {0, 300})
+                                     .opponent(8, {-200, 0}, false)
+                                     .opponent(5, {0, 1200})));
+    EXPECT_EQ(world.ax_my_id(), 1);
+    EXPECT_FALSE(world.ax_i_am_lost());
+    EXPECT_TRUE(sameVector(world.ax_me(), vector_t{0, 0}));
+
+    // The robot itself is never among the teammates.
+    EXPECT_EQ(world.hy_number_found_teammates(), 2);
+    EXPECT_EQ(world.hy_number_found_opponents(), 2);
+    EXPECT_EQ(world.hy_found_teammates(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(world.hy_found_opponents(), (std::vector<int>{6, 5}));
+    EXPECT_EQ(world.hy_found_players(), (std::vector<int>{0, 2, 6, 5}));
+
+    EXPECT_TRUE(world.ax_teammate_is_found(1));  // the own entry
+    EXPECT_TRUE(world.ax_teammate_is_found(2));
+    EXPECT_FALSE(world.ax_teammate_is_found(3));
+    EXPECT_TRUE(world.ax_opponent_is_found(6));
+    EXPECT_FALSE(world.ax_opponent_is_found(8));
+
+    vector_t mate = world.ax_teammate(2);  // straight ahead
+    EXPECT_EQ(mate.length, 700.0);
+    EXPECT_EQ(mate.angle, 0.0);
+    agentVector opponent = world.hy_agent(6);
+    EXPECT_EQ(opponent.position.length, 300.0);
+    EXPECT_EQ(world.hy_teammate_by_nickname("robot2"), 2);
+}
+
+TEST(Robots, LookUpFailures)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(world, scene().me(1, {0, 0}, 90).teammate(3, {400, 0}, false).opponent(8, {0, 500}, false)));
+    const struct {
+        const char* what;
+        std::string (*call)(WorldData&);
+        const char* message;
+    } cases[] = {
+        {"own uid as teammate", [](WorldData& w) { return failureOf([&] { w.ax_teammate(1); }); },
+         "Requested uid 1 was not found"},
+        {"unknown teammate", [](WorldData& w) { return failureOf([&] { w.ax_teammate(4); }); },
+         "Requested uid 4 was not found"},
+        {"teammate not found", [](WorldData& w) { return failureOf([&] { w.ax_teammate(3); }); },
+         "Position request on not found client"},
+        {"opponent not found", [](WorldData& w) { return failureOf([&] { w.ax_opponent(8); }); },
+         "Position request on not found client"},
+        {"own uid as opponent", [](WorldData& w) { return failureOf([&] { w.ax_opponent_is_found(1); }); },
+         "Requested uid 1 was not found"},
+        {"agent not found", [](WorldData& w) { return failureOf([&] { w.hy_agent(3); }); },
+         "Requested uid 3 was not found"},
+        {"nickname", [](WorldData& w) { return failureOf([&] { w.hy_teammate_by_nickname("nobody"); }); },
+         "Requested nickname nobody don't exist"},
+        {"closest to a lost teammate",
+         [](WorldData& w) { return failureOf([&] { w.ax_closest_opponent_to_teammate(3); }); },
+         "Position request on not found client"},
+        {"closest to the own uid",
+         [](WorldData& w) { return failureOf([&] { w.ax_closest_teammate_to_teammate(1); }); },
+         "Requested uid 1 was not found"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.call(world), c.message) << c.what;
+}
+
+// ---------------------------------------------------------------------------
+// Closest robot
+
+namespace {
+
+AgentList teammatesAt(const std::vector<double>& distances)
+{
+    AgentList list;
+    int uid = 1;
+    for (double distance : distances) {
+        agentVector position;
+        position.position = vector_t{distance, 0};
+        list.push_back(Agent(side_TEAMMATE, uid++, "", position));
+    }
+    return list;
+}
+
+}  // namespace
+
+TEST(ClosestInList, RunningMinimumIsAWholeNumber)
+{
+    const struct {
+        std::vector<double> distances;
+        int closest;  // uid, from 1 in list order
+    } cases[] = {
+        {{10.7, 10.2}, 1},  // 10.2 is not below the whole 10
+        {{10.7, 9.9}, 2},
+        {{10.2, 10.7}, 1},
+        {{25, 12.5, 12.9, 12.1}, 2},
+        {{25, 12.5, 11.99, 11.5}, 3},
+        {{3e9, 5e9}, 1},   // beyond an int: the first still holds
+        {{3e9, 2500}, 2},  // and any measurable distance displaces it
+        {{7}, 1},
+    };
+    WorldData world(0, 1, TEAM_YELLOW);
+    for (const auto& c : cases) {
+        AgentList list = teammatesAt(c.distances);
+        vector_t origin{0, 0};
+        EXPECT_EQ(world.ClosestInList(origin, list), c.closest) << c.distances.front() << ", " << c.distances[1 % c.distances.size()];
+    }
+    AgentList empty;
+    vector_t origin{0, 0};
+    EXPECT_EQ(world.ClosestInList(origin, empty), -1);
+}
+
+TEST(ClosestInList, DistanceIsBetweenTheTwoPolarPoints)
+{
+    // The point lies 100 mm to the right; a robot 90 mm to the right is nearer
+    // than one 30 mm ahead.
+    WorldData world(0, 1, TEAM_YELLOW);
+    AgentList list;
+    agentVector ahead;
+    ahead.position = vector_t{30, 0};
+    agentVector right;
+    right.position = vector_t{90, kPi / 2};
+    list.push_back(Agent(side_OPPONENT, 6, "", ahead));
+    list.push_back(Agent(side_OPPONENT, 7, "", right));
+    vector_t point{100, kPi / 2};
+    EXPECT_EQ(world.ClosestInList(point, list), 7);
+}
+
+TEST(Closest, QueriesPickAmongTheFoundRobots)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    // The robot at the centre facing +y: ahead is +y, its right is +x.
+    ASSERT_TRUE(loadScene(world, scene()
+                                     .me(1, {0, 0}, 90)
+                                     .ball({0, 400})
+                                     .teammate(2, {0, 300}, false)  // nearest to the ball, but not found
+                                     .teammate(3, {0, 800})
+                                     .teammate(4, {600, 0})
+                                     .opponent(6, {0, 500})
+                                     .opponent(7, {-300, 0})));
+    EXPECT_EQ(world.ax_closest_teammate_to_ball(), 3);
+    EXPECT_EQ(world.ax_closest_opponent_to_ball(), 6);
+    EXPECT_EQ(world.ax_closest_teammate_to(vector_t{500, kPi / 2}), 4);
+    EXPECT_EQ(world.ax_closest_opponent_to(vector_t{500, -kPi / 2}), 7);
+    EXPECT_EQ(world.ax_closest_teammate_to_opponent(7), 3);  // 854 mm against 900
+    EXPECT_EQ(world.ax_closest_opponent_to_teammate(3), 6);
+    EXPECT_EQ(world.ax_closest_teammate_to_teammate(4), 4);  // itself, at distance 0
+    EXPECT_EQ(world.ax_closest_opponent_to_opponent(7), 7);
+
+    vector_t nearest = world.ax_closest_player();  // opponent 7, 300 mm to the left
+    EXPECT_EQ(nearest.length, 300.0);
+    EXPECT_NEAR(nearest.angle, -kPi / 2, 1e-12);
+}
+
+TEST(Closest, NobodyFound)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(world, scene().teammate(2, {0, 300}, false).opponent(6, {0, 500}, false)));
+    EXPECT_EQ(world.ax_closest_opponent_to(vector_t{100, 0}), -1);
+    EXPECT_EQ(world.ax_closest_teammate_to_ball(), -1);
+    EXPECT_TRUE(sameVector(world.ax_closest_player(), vector_t{0, 0}));
+}
+
+// ---------------------------------------------------------------------------
+// Field size
+
+namespace {
+
+// A scene whose length, width and yellow goal width measure exactly the given
+// values: one flag of each pair at the robot, the other straight ahead.
+std::string measuredField(double length, double width, double goalWidth)
+{
+    return scene(TEAM_YELLOW)
+        .flag("top_left_corner", 0, 0)
+        .flag("top_right_corner", length, 0)
+        .flag("bottom_left_corner", width, 0)
+        .flag("top_left_pole", 0, 0)
+        .flag("bottom_left_pole", goalWidth, 0)
+        .xml();
+}
+
+}  // namespace
+
+TEST(FieldSize, ExtremesLastTheWholeRun)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+
+    // A missing pole fails the first goal-width call; the next call starts the extremes.
+    ASSERT_TRUE(loadScene(world, scene().withoutFlag("top_left_pole")));
+    EXPECT_EQ(failureOf([&] { world.getGoalWidth(0); }), "Logic error in flag request");
+
+    ASSERT_TRUE(loadScene(world, measuredField(9000, 6000, 1000)));
+    EXPECT_EQ(world.getFieldLength(0), 9000);  // the first measurement
+    EXPECT_EQ(world.getFieldWidth(1), 6000);
+    EXPECT_EQ(world.getGoalWidth(-1), 1000);
+
+    ASSERT_TRUE(loadScene(world, measuredField(9010, 6020, 1010)));
+    EXPECT_EQ(world.getFieldLength(0), 9005);
+    EXPECT_EQ(world.getFieldWidth(0), 6010);
+    EXPECT_EQ(world.getGoalWidth(0), 1005);
+
+    ASSERT_TRUE(loadScene(world, measuredField(8990, 5990, 990)));
+    EXPECT_EQ(world.getFieldLength(0), 9000);
+    EXPECT_EQ(world.getFieldLength(1), 9010);
+    EXPECT_EQ(world.getFieldLength(2), 8990);
+    EXPECT_EQ(world.getFieldLength(-1), 8990);
+    EXPECT_EQ(world.getFieldWidth(0), 6005);
+    EXPECT_EQ(world.getFieldWidth(1), 6020);
+    EXPECT_EQ(world.getFieldWidth(2), 5990);
+    EXPECT_EQ(world.getGoalWidth(1), 1010);
+    EXPECT_EQ(world.getGoalWidth(7), 990);
+
+    // A measurement within the extremes changes nothing, and neither does a
+    // new world model: the extremes belong to the run.
+    WorldData other(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(other, measuredField(9004, 6000, 1000)));
+    EXPECT_EQ(other.getFieldLength(0), 9000);
+    EXPECT_EQ(other.getFieldLength(1), 9010);
+
+}

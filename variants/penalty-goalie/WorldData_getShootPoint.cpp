@@ -1,0 +1,7 @@
+#include "WorldData.h"
+
+// Writes the aim branch taken.
+cartesian_t WorldData::getShootPoint()
+{
+    return shootPoint(true);
+}

@@ -1,0 +1,7 @@
+#include "WorldData.h"
+
+// Writes which test decides for each opponent examined.
+bool WorldData::isOppThreatBall()
+{
+    return oppThreatensBall(true);
+}
