@@ -33,6 +33,8 @@ vector_t ax_subtract(vector_t first, vector_t second);
 // A negative length is made positive by turning the angle half a turn; the
 // angle is not brought back into range.
 vector_t ax_scale(vector_t v, double factor);
+// Length 1 in every case; a negative length turns the angle half a turn, as
+// in ax_scale.
 vector_t ax_unit(vector_t v);
 double getDistanceBetween(cartesian_t a, cartesian_t b);
 // Distance between the ends of two polar vectors, by the law of cosines.

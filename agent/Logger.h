@@ -55,9 +55,9 @@ private:
 
 // LOG(level) << text; writes one line when the process-wide settings are
 // switched on and let the level through; otherwise the text is not formed.
-#define LOG(lineLevel)                                                                   \
+#define LOG(lineLevel)                                                                            \
     if ((lineLevel) < LogParameters::instance().level() || !LogParameters::instance().active()) { \
-    } else                                                                               \
+    } else                                                                                        \
         Logger().Get(lineLevel)
 
 #endif

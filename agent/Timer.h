@@ -25,7 +25,8 @@ public:
     double getSpentTime() const;
     // Seconds run in all, the current run included.
     double getTotalTime() const;
-    // Minutes, then the remaining seconds, both cut toward zero.
+    // Minutes, then the remaining seconds, both cut toward zero; seconds
+    // beyond the int range count as its nearest bound, NaN as 0.
     std::list<int> getReadableTime(double seconds) const;
     // The span since the last start or resume, paused or not.
     timeval getSpentTimevalTime() const;
@@ -33,6 +34,8 @@ public:
     void setPaused(bool paused);
 
 private:
+    // The tests reach the start time and the print helpers, which nothing
+    // else calls.
     friend class TimerTest;
 
     void initTimer();
@@ -48,7 +51,7 @@ private:
     double mTotalTime;  // seconds run up to the last stop
     bool mInitialized;
     timeval mStartTime;  // wall clock at the last start or resume
-    timeval mSpentTime;
+    timeval mSpentTime;  // a stored span, set and read only through its accessors
 };
 
 // Seconds plus microseconds as seconds.

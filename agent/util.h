@@ -20,7 +20,8 @@ private:
 };
 
 // Converts by writing the source as text and reading a Target back with the
-// standard extraction; what follows the value is ignored.
+// standard extraction; what follows the value is ignored. Throws BadParameter
+// when either step fails.
 template <typename Target, typename Source>
 Target convert_to(const Source& source)
 {

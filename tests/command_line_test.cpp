@@ -1,4 +1,5 @@
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ struct Case {
     std::string err;
     Pairs pairs;
 };
+
+// Shows a case by its name and its arguments, each in double quotes.
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name << ":";
+    for (const std::string& argument : c.arguments)
+        *out << " \"" << argument << "\"";
+}
 
 class CommandLine : public ::testing::TestWithParam<Case> {
 };

@@ -112,6 +112,10 @@ TEST(Conversion, SdlBufferKeepsEveryByte)
 
     UDPpacket empty = packetOver(bytes, 0);
     EXPECT_EQ(ConvertSdlDataBuffer(&empty), std::string());
+
+    // A negative length, which no received packet has, reads nothing.
+    UDPpacket negative = packetOver(bytes, -1);
+    EXPECT_EQ(ConvertSdlDataBuffer(&negative), std::string());
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <stdlib.h>
+#include <time.h>
+
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -98,22 +102,58 @@ TEST_F(LoggerTest, GateWritesNothingWhenOffOrBelowTheLevel)
     EXPECT_EQ(withoutStamps(written), "warn - at the level\nerror - above the level\n") << written;
 }
 
+// Sets the local time zone so that the local clock reads 9:05:03 at the given
+// moment, and restores the zone the process had when it goes.
+class ZoneAtNineFiveThree {
+public:
+    explicit ZoneAtNineFiveThree(std::time_t moment)
+    {
+        const char* saved = std::getenv("TZ");
+        hadZone = saved != nullptr;
+        if (hadZone)
+            savedZone = saved;
+        // A POSIX zone offset is how far local time lies behind UTC.
+        const long offset = static_cast<long>(moment % 86400) - (9 * 3600 + 5 * 60 + 3);
+        const long magnitude = offset < 0 ? -offset : offset;
+        const std::string zone = std::string("TST") + (offset < 0 ? "-" : "+") + std::to_string(magnitude / 3600)
+                                 + ":" + std::to_string(magnitude / 60 % 60) + ":" + std::to_string(magnitude % 60);
+        setenv("TZ", zone.c_str(), 1);
+        tzset();
+    }
+
+    ~ZoneAtNineFiveThree()
+    {
+        if (hadZone)
+            setenv("TZ", savedZone.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool hadZone = false;
+    std::string savedZone;
+};
+
 TEST_F(LoggerTest, LineCarriesTheLocalTimeWithoutLeadingZeros)
 {
     set(log_WARN, true);
-    std::time_t before = std::time(nullptr);
-    testing::internal::CaptureStderr();
-    LOG(log_WARN) << "kick at " << 45 << " degrees\nsecond line";
-    std::string written = testing::internal::GetCapturedStderr();
-    std::time_t after = std::time(nullptr);
-
-    bool matched = false;
-    for (std::time_t second = before; second <= after; ++second) {
-        const std::tm* local = std::localtime(&second);
-        std::string stamp = std::to_string(local->tm_hour) + ":" + std::to_string(local->tm_min) + ":"
-                            + std::to_string(local->tm_sec);
-        matched = matched || written == stamp + " - warn - kick at 45 degrees\nsecond line\n";
+    const std::time_t before = std::time(nullptr);
+    std::string written;
+    std::time_t after;
+    {
+        ZoneAtNineFiveThree zone(before);
+        testing::internal::CaptureStderr();
+        LOG(log_WARN) << "kick at " << 45 << " degrees\nsecond line";
+        written = testing::internal::GetCapturedStderr();
+        after = std::time(nullptr);
     }
+
+    // The clock may tick while the line is written, but not past 9:05:09.
+    ASSERT_LT(after - before, 7);
+    bool matched = false;
+    for (std::time_t second = 3; second <= 3 + (after - before); ++second)
+        matched = matched || written == "9:5:" + std::to_string(second) + " - warn - kick at 45 degrees\nsecond line\n";
     EXPECT_TRUE(matched) << written;
 }
 
@@ -153,8 +193,9 @@ TEST_F(LoggerTest, ConfigureReadsTheSwitchAndTheLevel)
     };
     for (const ConfigureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        // The process-wide settings hold every line back; a separate table is
-        // configured.
+        // Lines are held back until Configure switches the settings: a
+        // disabled configuration writes none (the next tests check the info
+        // line of an enabled one).
         set(log_ERROR, false);
         LoggerConfigurator configurator(settings(c.enabled, c.level));
         testing::internal::CaptureStdout();

@@ -209,7 +209,12 @@ TEST_F(TimerTest, ReadableTimeCutsTowardZero)
         {-0.5, 0, 0},
         {0, 0, 0},
         {-119.9, -1, -59},
-        // Beyond the int range the count stops at its bounds.
+        // Beyond the int range the count stops at its bounds; 2147483648 and
+        // -2147483649 are the first values that a plain cut could not hold.
+        {2147483647.9, INT_MAX / 60, INT_MAX % 60},
+        {2147483648.0, INT_MAX / 60, INT_MAX % 60},
+        {-2147483648.9, INT_MIN / 60, INT_MIN % 60},
+        {-2147483649.0, INT_MIN / 60, INT_MIN % 60},
         {1e300, INT_MAX / 60, INT_MAX % 60},
         {-1e300, INT_MIN / 60, INT_MIN % 60},
         {std::numeric_limits<double>::infinity(), INT_MAX / 60, INT_MAX % 60},
