@@ -63,10 +63,10 @@ public:
     std::string version() const;  // "1.0"
 
 private:
-    int mUid;
-    hyTeam mTeam;  // TEAM_YELLOW until set
-    int mVtID;     // 0 until set
-    int mRcID;     // 0 until set
+    [[maybe_unused]] int mUid;  // stored for the record; nothing reads it
+    hyTeam mTeam;               // TEAM_YELLOW until set
+    int mVtID;                  // 0 until set
+    int mRcID;                  // 0 until set
     std::string mTeamName;
     std::string mNickname;
 };

@@ -155,13 +155,14 @@ TEST(Handshake, RefusalIsPrintedAndTheAgentKeepsWaiting)
     EXPECT_EQ(3u, server.received().size());
 }
 
-// The server answers 50 ms after the request; the agent polls every 100 ms,
+// The server answers 100 ms after the request; the agent polls every 200 ms,
 // so its first poll is empty and every later one finds what the server sent.
 // The budget then decides: the empty poll, a refusal and the description
-// cost a try each, the accepting answer costs none, and the parameters need
-// one try left.
+// cost a try and a sleep each, the accepting answer costs neither, and the
+// parameters need one try left and end the handshake without a sleep.
 TEST(Handshake, EveryPassButTheAcceptingAnswerCostsATry)
 {
+    const auto retry = 200ms;
     const struct {
         int refusals;
         int tries;
@@ -175,12 +176,17 @@ TEST(Handshake, EveryPassButTheAcceptingAnswerCostsATry)
     for (const auto& c : cases) {
         ServerScript script;
         script.refusals = c.refusals;
-        script.answerDelay = 50ms;
+        script.answerDelay = 100ms;
         ScriptedServer server(script);
-        const Outcome outcome = connect("127.0.0.1", server.port(), c.tries, 100000);
+        const Outcome outcome = connect("127.0.0.1", server.port(), c.tries,
+                                        static_cast<int>(std::chrono::microseconds(retry).count()));
         EXPECT_EQ(c.connects, outcome.properties.has_value())
             << c.refusals << " refusals, " << c.tries << " tries: " << outcome.out;
-        if (!c.connects) {
+        if (c.connects) {
+            // tries - 1 sleeps; one more, after the accepting answer or the
+            // parameters, would pass the mark of tries - 1/2 retry times.
+            EXPECT_LT(outcome.took, retry * (2 * c.tries - 1) / 2) << c.refusals << " refusals";
+        } else {
             EXPECT_EQ("Could not connect to 127.0.0.1:" + std::to_string(server.port()) + " after " +
                           std::to_string(c.tries) + " tries",
                       outcome.error);
