@@ -1,0 +1,6 @@
+#include "Run.h"
+
+void Run::goalieStraightMove(WorldData& gWorldData, BasicPlayer& gPlayer) {
+    static StraightGoalieState state;
+    keepStraightLine(gWorldData, gPlayer, state, goalieStraightMoveSettings, false);
+}

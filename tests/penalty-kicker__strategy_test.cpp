@@ -1,0 +1,69 @@
+// penalty-kicker: behave takes the penalty on every pass; its match strategy,
+// goalkeepers and straight-line goalkeepers (never run there) are those of
+// penalty-goalie.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "GoalkeeperFixture.h"
+#include "StraightGoalieCases.h"
+
+using namespace strategytest;
+
+namespace {
+
+class PenaltyKicker : public GoalkeeperFixture {};
+
+class PenaltyKickerModes : public PenaltyKicker, public ::testing::WithParamInterface<const char*> {};
+
+// Whatever the play mode, the kicker shoots with the ball in reach (34 mm,
+// beside it) and drives to it otherwise (35 mm); the goalkeeper never runs.
+TEST_P(PenaltyKickerModes, KicksInEveryPlayMode)
+{
+    load(scene(1, {0, 1000}, 90, {34, 1000}).playMode(GetParam()));
+    mark();
+    run.behave(world, player);
+    EXPECT_TRUE(commandIs([](BasicPlayer& p) { p.shootTOgoal(); }));
+    EXPECT_EQ(skillcheck::pending(player).kind, KICK);
+
+    load(scene(1, {0, 1000}, 90, {35, 1000}).playMode(GetParam()));
+    run.behave(world, player);
+    EXPECT_TRUE(commandIs([&](BasicPlayer& p) { p.ax_go_to(world.ax_ball()); }));
+    EXPECT_EQ(skillcheck::pending(player).kind, WHEEL_VELOCITY);
+    EXPECT_EQ(run.ball2.x, 0.0);
+    EXPECT_EQ(run.ball2.y, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayModes, PenaltyKickerModes, ::testing::Values("play on", "kick off", "free kick"));
+
+TEST_F(PenaltyKicker, GoalkeepersAreThoseOfPenaltyGoalie)
+{
+    const double near = targetForCrossingAt303(&::Run::penalty_goalie);
+    EXPECT_NEAR(near, 303, 1.5);
+    EXPECT_TRUE(kicksToward(&::Run::penalty_goalie, 20, 300, 0, true));
+    EXPECT_TRUE(clearsBehind(&::Run::goalie, 304));
+    EXPECT_TRUE(kicksToward(&::Run::goalie, 20, 300, 4, true));
+}
+
+TEST_F(PenaltyKicker, MatchStrategyNeedsFourTeammates)
+{
+    const cartesian_t spots[5] = {{0, -1700}, {-500, -700}, {500, -700}, {-700, 300}, {700, 300}};
+    SceneBuilder s = scene(1, {200, 0}, 90, {225, 0});
+    load(addTeam(s, 1, spots, 3));
+    run.playOnBehave(world, player);
+    const double L = world.getFieldLength(0);
+    EXPECT_TRUE(commandIs([&](BasicPlayer& p) { p.runWithBallTo({0, L / 2}, 1.0); }));
+}
+
+TEST_F(PenaltyKicker, StraightGoalkeepersWriteTheirPaths)
+{
+    const StraightCase& wide = kStraightCases[2];
+    ASSERT_EQ(wide.path, StraightPath::GoToGoal);
+    for (const StraightKeeper& k : {kStraight, kStraightMove}) {
+        load(scene(0, {wide.me.x, -kLength / 2 + k.lineOffset + wide.me.y}, wide.heading, wide.ballA));
+        EXPECT_EQ(outputOf([&] { (run.*k.keeper)(world, player); }), "\n[goto goal]") << k.name;
+    }
+}
+
+}  // namespace

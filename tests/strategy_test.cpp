@@ -1,0 +1,467 @@
+// Match play of agent-a: the mode dispatch, the role rules of one pass and the
+// penalty kicker. Each case builds the scene a robot sees, runs one pass and
+// compares the command left pending with the skill the rule names.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "StrategyFixture.h"
+
+using namespace strategytest;
+
+namespace {
+
+class MatchPlay : public StrategyFixture {
+protected:
+    double L() { return world.getFieldLength(0); }
+    cartesian_t oppGoalCentre() { return {0.0, L() / 2}; }
+};
+
+// ---------------------------------------------------------------------------
+// Mode dispatch
+
+struct ModeCase {
+    const char* playMode;
+    bool acts;
+};
+
+class MatchDispatch : public MatchPlay, public ::testing::WithParamInterface<ModeCase> {};
+
+// Outside "play on" and "warn ending" a match program sets nothing, so the
+// previous command goes out again.
+TEST_P(MatchDispatch, ActsOnlyWhileTheGameIsOn)
+{
+    load(scene(1, {0, -600}, 90, {300, -300}).playMode(GetParam().playMode));
+    mark();
+    run.behave(world, player);
+    if (GetParam().acts) {
+        expected.runWithBallTo(oppGoalCentre(), 1.0);
+        EXPECT_TRUE(sameCommand(player, expected));
+        EXPECT_FALSE(unchanged());
+    } else {
+        EXPECT_TRUE(unchanged());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayModes, MatchDispatch,
+                         ::testing::Values(ModeCase{"play on", true}, ModeCase{"warn ending", true},
+                                           ModeCase{"kick off", false}, ModeCase{"free kick", false},
+                                           ModeCase{"Play on", false}, ModeCase{"warn_ending", false}));
+
+TEST_F(MatchPlay, GoalkeeperHistoryStaysOutsideTheGame)
+{
+    load(scene(0, {0, -1770}, 90, {200, -1000}).playMode("kick off").teammate(1, {0, -500}));
+    run.behave(world, player);
+    EXPECT_EQ(run.ball2.x, 0.0);
+    EXPECT_EQ(run.ball2.y, 0.0);
+    EXPECT_EQ(run.pre.x, 0.0);
+}
+
+TEST_F(MatchPlay, TestBehaveDoesNothing)
+{
+    load(scene(1, {0, -600}, 90, {25, -600}));
+    mark();
+    run.testBehave(world, player);
+    EXPECT_TRUE(unchanged());
+}
+
+// ---------------------------------------------------------------------------
+// Lone rules: no teammate found
+
+struct LoneCase {
+    int id;
+    cartesian_t me;
+    bool towardShootPoint;  // else toward (0, L/2)
+};
+
+class LoneRules : public MatchPlay, public ::testing::WithParamInterface<LoneCase> {};
+
+// Every field player runs with the ball at strength 1.0: toward the shoot
+// point only in the shooting area, toward the opponent goal centre otherwise
+// (also when the shooting area answers -1). Teammates listed but not found do
+// not count.
+TEST_P(LoneRules, FieldPlayersRunWithTheBall)
+{
+    const LoneCase& c = GetParam();
+    const int mate = c.id % 5 == 2 ? c.id + 1 : c.id / 5 * 5 + 2;
+    load(scene(c.id, c.me, 90, {c.me.x + 25, c.me.y}).teammate(mate, {0, -1000}, false));
+    run.playOnBehave(world, player);
+    const cartesian_t target = c.towardShootPoint ? world.getShootPoint() : oppGoalCentre();
+    expected.runWithBallTo(target, 1.0);
+    EXPECT_TRUE(sameCommand(player, expected));
+    EXPECT_EQ(skillcheck::pending(player).kind, KICK);
+
+    BasicPlayer other(TEAM_BLUE);
+    other.setWorldData(&world);
+    other.runWithBallTo(c.towardShootPoint ? oppGoalCentre() : world.getShootPoint(), 1.0);
+    EXPECT_FALSE(sameCommand(player, other)) << "the two targets must be told apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, LoneRules,
+                         ::testing::Values(LoneCase{1, {200, 0}, false}, LoneCase{2, {200, 0}, false},
+                                           LoneCase{3, {200, 0}, false}, LoneCase{4, {200, 0}, false},
+                                           LoneCase{9, {200, 0}, false},
+                                           // shoot_area 1: inside the attacking quarter, wide view
+                                           LoneCase{3, {200, 1200}, true}, LoneCase{6, {200, 1200}, true},
+                                           // shoot_area -1: attacking quarter, narrow view
+                                           LoneCase{4, {1000, 1000}, false}));
+
+TEST_F(MatchPlay, LoneGoalkeeperKeepsGoal)
+{
+    for (int id : {0, 5}) {
+        ::Run fresh;
+        load(scene(id, {0, -1770}, 0, {200, -1000}));
+        run = ::Run();
+        run.playOnBehave(world, player);
+        fresh.goalie(world, expected);
+        EXPECT_TRUE(sameCommand(player, expected)) << "id " << id;
+        EXPECT_EQ(run.ball2.x, fresh.ball2.x);
+        EXPECT_EQ(run.ball2.y, fresh.ball2.y);
+        EXPECT_NE(run.ball2.y, 0.0) << "the goalkeeper tracked the ball";
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Side conflict
+
+struct ConflictCase {
+    const char* name;
+    int id;
+    cartesian_t me;
+    bool mirrorX;      // the escape mirrors x (side line), else y (end line)
+    const char* text;  // written on the escaping pass
+};
+
+class SideConflict : public MatchPlay, public ::testing::WithParamInterface<ConflictCase> {};
+
+// The 41st pass out of bounds escapes, writes "sides_conflict" once and runs
+// no role rule, the goalkeeper's neither (its ball history stays).
+TEST_P(SideConflict, EscapeEndsThePass)
+{
+    const ConflictCase& c = GetParam();
+    load(scene(c.id, {0, -600}, 90, {0, -500}));
+    run.playOnBehave(world, player);  // in bounds: both counters start again
+    for (int pass = 1; pass <= 40; ++pass) {
+        load(scene(c.id, c.me, 90, {0, -500}));
+        const std::string out = outputOf([&] { run.playOnBehave(world, player); });
+        ASSERT_EQ(out, "") << "pass " << pass;
+    }
+    const cartesian_t ball1 = run.ball1;
+    const cartesian_t ball2 = run.ball2;
+    load(scene(c.id, c.me, 90, {150, -300}));
+    const std::string out = outputOf([&] { run.playOnBehave(world, player); });
+    EXPECT_EQ(out, std::string(c.text) + "sides_conflict\n");
+
+    const cartesian_t me = world.getMyGlobalPos(1);
+    expected.ax_go_to(c.mirrorX ? cartesian_t{-me.x, me.y} : cartesian_t{me.x, -me.y});
+    EXPECT_TRUE(sameCommand(player, expected));
+    EXPECT_EQ(run.ball1.x, ball1.x);
+    EXPECT_EQ(run.ball1.y, ball1.y);
+    EXPECT_EQ(run.ball2.x, ball2.x);
+    EXPECT_EQ(run.ball2.y, ball2.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, SideConflict,
+    ::testing::Values(ConflictCase{"FieldPlayerAtSideLine", 1, {1250, 0}, true, "\n[Conflict][tmp: 41]\n[Escaped]"},
+                      ConflictCase{"GoalkeeperAtSideLine", 0, {1250, -1000}, true,
+                                   "\n[Conflict][tmp: 41]\n[Escaped]"},
+                      ConflictCase{"FieldPlayerBeyondEndLine", 3, {0, 1850}, false,
+                                   "\n\t\t\t\tconflict with sides!\n[Escaped]"},
+                      ConflictCase{"GoalkeeperBeyondEndLine", 0, {0, -1850}, false,
+                                   "\n\t\t\t\tconflict with sides!\n[Escaped]"}),
+    [](const ::testing::TestParamInfo<ConflictCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Ball owner with fewer than four teammates found
+
+// With one to three teammates found every field player takes itself for the
+// holder, and roles 1 and 2 keep the pass point even with an opponent far away.
+TEST_F(MatchPlay, PartialTeamEveryoneHolds)
+{
+    load(scene(1, {0, -600}, 90, {25, -600})
+             .teammate(2, {600, -600})
+             .teammate(3, {-500, 100})
+             .opponent(7, {0, -400}));
+    ASSERT_EQ(world.hy_number_found_teammates(), 2);
+    run.playOnBehave(world, player);
+    expected.runWithBallTo(world.getPassPoint(), 1.0);
+    EXPECT_TRUE(sameCommand(player, expected));
+
+    BasicPlayer toMate(TEAM_BLUE);
+    toMate.setWorldData(&world);
+    toMate.runWithBallTo(world.getGlobalPosOfTeammate(3), 1.0);
+    EXPECT_FALSE(sameCommand(player, toMate));
+}
+
+TEST_F(MatchPlay, PartialTeamForwardHoldsFarFromTheBall)
+{
+    // Role 3 is the holder although its teammate stands on the ball.
+    load(scene(3, {-700, 200}, 90, {400, 0}).teammate(4, {400, 0}).opponent(6, {-1000, 1500}));
+    run.playOnBehave(world, player);
+    expected.Drible_runWithBallTo(world.getPassPoint(), 1.0);
+    EXPECT_TRUE(sameCommand(player, expected));
+}
+
+struct HalfCase {
+    double ballY;
+    bool runs;  // runs with the ball, else heads for the strategic position
+};
+
+class BackHolder : public MatchPlay, public ::testing::WithParamInterface<HalfCase> {};
+
+// A role 1 or 2 holder carries the ball only in the own half (y < 0).
+TEST_P(BackHolder, CarriesOnlyInTheOwnHalf)
+{
+    for (int id : {1, 2}) {
+        load(scene(id, {0, 0}, 90, {25, GetParam().ballY}).teammate(id == 1 ? 2 : 1, {600, -900}));
+        run.playOnBehave(world, player);
+        BasicPlayer oracle(TEAM_BLUE);
+        oracle.setWorldData(&world);
+        if (GetParam().runs) {
+            oracle.runWithBallTo(world.getPassPoint(), 1.0);
+        } else {
+            oracle.ax_go_to(local(world.getMyStrPos(id)));
+        }
+        EXPECT_TRUE(sameCommand(player, oracle)) << "id " << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BallY, BackHolder, ::testing::Values(HalfCase{-6, true}, HalfCase{6, false}));
+
+// ---------------------------------------------------------------------------
+// Stuck rules
+
+class StuckSelf : public MatchPlay, public ::testing::WithParamInterface<HalfCase> {};
+
+// A holder that has stood still off the field turns on its left wheel, but
+// only while the ball is above y = -L/5 (-720 here).
+TEST_P(StuckSelf, TurnsOnlyWithTheBallAboveAFifth)
+{
+    const SceneBuilder s = scene(1, {0, -1810}, 90, {0, GetParam().ballY}).teammate(2, {800, 0});
+    for (int pass = 0; pass < 105; ++pass) {
+        load(s);
+        run.playOnBehave(world, player);
+    }
+    if (GetParam().runs) {
+        EXPECT_TRUE(skillcheck::isWheels(player, 0, 45));
+    } else {
+        expected.runWithBallTo(world.getPassPoint(), 1.0);
+        EXPECT_TRUE(sameCommand(player, expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BallY, StuckSelf, ::testing::Values(HalfCase{-700, true}, HalfCase{-740, false}));
+
+class StuckHolder : public MatchPlay, public ::testing::WithParamInterface<HalfCase> {};
+
+// The supporter of a holder that has stood still drives to a point 20 mm
+// beyond the ball, while the ball is above y = -L/5.
+TEST_P(StuckHolder, SupporterPushesThrough)
+{
+    const double y = GetParam().ballY;
+    const SceneBuilder s = scene(2, {100, y - 150}, 90, {0, y})
+                               .teammate(0, {0, -1700})
+                               .teammate(1, {0, y - 50})
+                               .teammate(3, {-800, 300})
+                               .teammate(4, {800, 300});
+    for (int pass = 0; pass < 80; ++pass) {
+        load(s);
+        run.playOnBehave(world, player);
+    }
+    ASSERT_EQ(world.getClosestTeammateTo(world.getGlobalPosOfBall(), 2), 2);
+    BasicPlayer toPosition(TEAM_BLUE);
+    toPosition.setWorldData(&world);
+    toPosition.ax_go_to(local(world.getMyStrPos(2)));
+    if (GetParam().runs) {
+        vector_t beyond = world.ax_ball();
+        beyond.length += 20;
+        expected.ax_go_to(beyond);
+        EXPECT_TRUE(sameCommand(player, expected));
+        EXPECT_FALSE(sameCommand(player, toPosition));
+    } else {
+        EXPECT_TRUE(sameCommand(player, toPosition));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BallY, StuckHolder, ::testing::Values(HalfCase{-680, true}, HalfCase{-760, false}));
+
+// ---------------------------------------------------------------------------
+// Roles 1 and 2: the holder's pass with all four teammates found
+
+struct PassCase {
+    const char* name;
+    int id;
+    int opponentDistance;  // mm to the robot's left; 0: no opponent
+    bool mateOfPlusTwoFound;
+    int target;  // uid of the teammate passed to; -1: the pass point
+};
+
+class BackPass : public MatchPlay, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(BackPass, ChoosesTheTarget)
+{
+    const PassCase& c = GetParam();
+    const cartesian_t spots[5] = {{0, -1700}, {-500, -700}, {500, -700}, {-700, 300}, {700, 300}};
+    const cartesian_t me = {0, -600};
+    SceneBuilder s = scene(c.id, me, 90, {me.x + 25, me.y});
+    for (int uid = 0; uid < 5; ++uid) {
+        if (uid != c.id) {
+            s.teammate(uid, spots[uid], uid != c.id + 2 || c.mateOfPlusTwoFound);
+        }
+    }
+    if (!c.mateOfPlusTwoFound) {
+        s.teammate(8, {0, 800});  // keeps four teammates found
+    }
+    if (c.opponentDistance > 0) {
+        s.opponent(6, {me.x - c.opponentDistance, me.y});
+    }
+    load(s);
+    ASSERT_EQ(world.hy_number_found_teammates(), 4);
+    run.playOnBehave(world, player);
+    expected.runWithBallTo(c.target < 0 ? world.getPassPoint() : world.getGlobalPosOfTeammate(c.target), 1.0);
+    EXPECT_TRUE(sameCommand(player, expected));
+    EXPECT_EQ(skillcheck::pending(player).kind, KICK);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, BackPass,
+    ::testing::Values(PassCase{"NoOpponent", 1, 0, true, -1}, PassCase{"Role1OpponentFar", 1, 41, true, 3},
+                      PassCase{"Role1OpponentAt40", 1, 40, true, 2}, PassCase{"Role2OpponentFar", 2, 41, true, 4},
+                      PassCase{"Role2OpponentAt40", 2, 40, true, 1},
+                      PassCase{"PlusTwoNotFoundKeepsPassPoint", 1, 41, false, -1}),
+    [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
+
+// An id whose partner uid would pass the int limit keeps the pass point.
+TEST_F(MatchPlay, PartnerBeyondTheIdLimitKeepsThePassPoint)
+{
+    load(backAtTheIdLimit({0, -550}));
+    ASSERT_EQ(world.getClosestTeammateTo(world.getGlobalPosOfBall(), 1), 6);
+    run.playOnBehave(world, player);
+    expected.runWithBallTo(world.getPassPoint(), 1.0);
+    EXPECT_TRUE(sameCommand(player, expected));
+}
+
+// ---------------------------------------------------------------------------
+// Roles 3 and 4
+
+struct SupportCase {
+    const char* name;
+    int id;
+    int holder;
+    double holderY;
+    double offsetX;  // beside the holder; 0: strategic position
+};
+
+class ForwardSupport : public MatchPlay, public ::testing::WithParamInterface<SupportCase> {};
+
+// Role 3 stands 60 mm on the -x side of a role-4 holder, role 4 60 mm on the
+// +x side of a role-3 holder, while that holder is above y = -L/3 (-1200).
+TEST_P(ForwardSupport, BesideTheOtherForward)
+{
+    const SupportCase& c = GetParam();
+    const cartesian_t spots[5] = {{0, -1700}, {800, -1600}, {900, -1500}, {-800, -800}, {-800, -800}};
+    const cartesian_t holderAt = {-600, c.holderY};
+    SceneBuilder s = scene(c.id, {-750, c.holderY + 200}, 90, {-600, c.holderY + 30});
+    for (int uid = 0; uid < 5; ++uid) {
+        if (uid != c.id) {
+            s.teammate(uid, uid == c.holder ? holderAt : spots[uid]);
+        }
+    }
+    load(s);
+    ASSERT_EQ(world.getClosestTeammateTo(world.getGlobalPosOfBall(), 1), c.holder);
+    run.playOnBehave(world, player);
+    if (c.offsetX != 0) {
+        const cartesian_t h = world.getGlobalPosOfTeammate(c.holder);
+        expected.ax_go_to(local({h.x + c.offsetX, h.y}));
+    } else {
+        expected.ax_go_to(local(world.getMyStrPos(c.id)));
+    }
+    EXPECT_TRUE(sameCommand(player, expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, ForwardSupport,
+    ::testing::Values(SupportCase{"Role3BesideRole4", 3, 4, -1150, -60},
+                      SupportCase{"Role3HolderTooDeep", 3, 4, -1250, 0},
+                      SupportCase{"Role4BesideRole3", 4, 3, -1150, 60},
+                      SupportCase{"Role4HolderTooDeep", 4, 3, -1250, 0},
+                      SupportCase{"Role3HolderNotAForward", 3, 1, -1150, 0}),
+    [](const ::testing::TestParamInfo<SupportCase>& info) { return std::string(info.param.name); });
+
+struct ShotCase {
+    const char* name;
+    cartesian_t me;
+    int area;  // the expected shoot_area
+};
+
+class ForwardHolder : public MatchPlay, public ::testing::WithParamInterface<ShotCase> {};
+
+// The holder of role 3 or 4 shoots in the shooting area, runs to the point in
+// front of the goal when the view is narrow, and dribbles to the pass point
+// elsewhere, wherever the ball is.
+TEST_P(ForwardHolder, ShootsRunsOrDribbles)
+{
+    const ShotCase& c = GetParam();
+    for (int id : {3, 4}) {
+        const cartesian_t spots[5] = {{0, -1700}, {-500, -1000}, {500, -1000}, {-900, -300}, {900, -300}};
+        SceneBuilder s = scene(id, c.me, 90, {c.me.x + 25, c.me.y}).opponent(5, {-1000, -1700});
+        for (int uid = 0; uid < 5; ++uid) {
+            if (uid != id) {
+                s.teammate(uid, spots[uid]);
+            }
+        }
+        load(s);
+        ASSERT_EQ(world.shoot_area(), c.area);
+        run.playOnBehave(world, player);
+        BasicPlayer oracle(TEAM_BLUE);
+        oracle.setWorldData(&world);
+        if (c.area == 1) {
+            oracle.runWithBallTo(world.getShootPoint(), 1.0);
+        } else if (c.area == -1) {
+            oracle.runWithBallTo({0, L() / 2 + L() / (-7)}, 1.0);
+        } else {
+            oracle.Drible_runWithBallTo(world.getPassPoint(), 1.0);
+        }
+        EXPECT_TRUE(sameCommand(player, oracle)) << "id " << id;
+        EXPECT_EQ(skillcheck::pending(player).kind, KICK);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, ForwardHolder,
+                         ::testing::Values(ShotCase{"Shoot", {200, 1200}, 1}, ShotCase{"NarrowView", {1000, 1000}, -1},
+                                           ShotCase{"Dribble", {200, 0}, 0}),
+                         [](const ::testing::TestParamInfo<ShotCase>& info) { return std::string(info.param.name); });
+
+// A negative id gives a role outside 0..4: the robot drives to the ball.
+TEST_F(MatchPlay, NegativeIdChasesTheBall)
+{
+    load(scene(-1, {0, 0}, 90, {25, 0}).teammate(2, {600, -600}));
+    run.playOnBehave(world, player);
+    expected.ax_go_to(world.ax_ball());
+    EXPECT_TRUE(sameCommand(player, expected));
+    EXPECT_EQ(skillcheck::pending(player).kind, WHEEL_VELOCITY);
+}
+
+// ---------------------------------------------------------------------------
+// Penalty kicker
+
+TEST_F(MatchPlay, PenaltyKickerShootsOnlyWithinReach)
+{
+    // 34 mm is within reach (below 34.5), 35 mm is not.
+    load(scene(1, {0, 1000}, 90, {0, 1034}));
+    run.kicker_penalty(world, player);
+    expected.shootTOgoal();
+    EXPECT_TRUE(sameCommand(player, expected));
+    EXPECT_EQ(skillcheck::pending(player).kind, KICK);
+
+    load(scene(1, {0, 1000}, 90, {0, 1035}));
+    run.kicker_penalty(world, player);
+    expected.ax_go_to(world.ax_ball());
+    EXPECT_TRUE(sameCommand(player, expected));
+    EXPECT_EQ(skillcheck::pending(player).kind, WHEEL_VELOCITY);
+}
+
+}  // namespace
