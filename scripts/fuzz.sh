@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz target in build-fuzz/ with clang, libFuzzer, AddressSanitizer
-# and UndefinedBehaviorSanitizer, replays every saved regression input, then
-# fuzzes for the given number of seconds (default 60) over a copy of the seed
-# corpus. Fails on any crash, leak, timeout or sanitizer report; the input that
-# caused it is left in build-fuzz/artifacts/. Without clang it does nothing.
+# and UndefinedBehaviorSanitizer, then fuzzes for the given number of seconds
+# (default 60) over a copy of the seed corpus, every input of which runs first.
+# Fails on any crash, leak, timeout or sanitizer report; the input that caused
+# it is left in build-fuzz/artifacts/, and once mended it belongs in
+# tests/fuzz/corpus/. Without clang++ it says so and succeeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,10 +30,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # One datagram is at most 4096 bytes; a single input may take at most 10 s.
 options=(-max_len=4096 -timeout=10 -rss_limit_mb=2048 -dict=tests/fuzz/xml.dict
          -artifact_prefix="$artifacts/")
-
-shopt -s nullglob
-regressions=(tests/fuzz/regressions/*)
-if [ ${#regressions[@]} -gt 0 ]; then
-  "$fuzzer" "${options[@]}" "${regressions[@]}"
-fi
 "$fuzzer" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 "$work/corpus"

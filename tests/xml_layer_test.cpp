@@ -26,6 +26,16 @@ std::vector<XMLItem> childrenOf(const ZQDocumentSlice& slice)
     return items;
 }
 
+// Each case of a table is named and printed by its label, so that the test
+// list and the failure messages read (PrintTo beside each case type).
+struct ByLabel {
+    template <typename Case>
+    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    {
+        return info.param.label;
+    }
+};
+
 template <typename T>
 std::string leaf(const std::string& name, const T& value, unsigned indent,
                  const std::vector<XMLNodeAttribute>* attributes = nullptr)
@@ -42,6 +52,8 @@ struct LeafCase {
     std::string written;
     std::string expected;
 };
+
+void PrintTo(const LeafCase& c, std::ostream* os) { *os << c.label; }
 
 class LeafText : public testing::TestWithParam<LeafCase> {};
 
@@ -81,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Attributes unquoted, in order, before the value.
         LeafCase{"Attributes", leaf("n", 5, 0, &kAttributes), "<n a=1 b=x y>5</n>"},
         LeafCase{"AttributesEmpty", leaf("n", std::string(), 1, &kAttributes), "\t<n a=1 b=x y/>\n"}),
-    [](const testing::TestParamInfo<LeafCase>& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST(LeafEscaping, EscapedValueReadsBackUnchangedAndAddsNoElement)
 {
@@ -129,6 +141,8 @@ struct NestedCase {
     std::string expected;
 };
 
+void PrintTo(const NestedCase& c, std::ostream* os) { *os << c.label; }
+
 class NestedText : public testing::TestWithParam<NestedCase> {};
 
 TEST_P(NestedText, PutsTheTagsAroundTheContentOneTabDeeper)
@@ -155,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No name: only the content, at the indent given.
         NestedCase{"NamelessTop", "", nullptr, 0, "<a>1</a><b/>"},
         NestedCase{"NamelessInner", "m", "", 0, "<m>\n\t<a>1</a>\n\t<a>1</a>\n\t<b/>\n\t<b/>\n</m>"}),
-    [](const testing::TestParamInfo<NestedCase>& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST(NestedWriting, ReportsWhatTheContentWriterReports)
 {
@@ -193,6 +207,8 @@ struct ParseCase {
     size_t children;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.label; }
+
 class Parsing : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(Parsing, GivesTheRootsKindNameContentAndChildren)
@@ -228,8 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The agent's own datagrams end with a NUL; so may the server's.
         ParseCase{"TrailingNul", "<a>1</a>" + kNul, XML_LEAF, "a", "1", 0},
         ParseCase{"TrailingNuls", "<a><b/></a>" + kNul + kNul + kNul, XML_NESTED, "a", "default", 1},
-        ParseCase{"BytesAfterTheNul", "<a>1</a>" + kNul + "<b>stale", XML_LEAF, "a", "1", 0}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.label); });
+        ParseCase{"BytesAfterTheNul", "<a>1</a>" + kNul + "<b>stale", XML_LEAF, "a", "1", 0},
+        // The parser forgives a stray '&' or an unknown entity: a nickname that a
+        // server forgot to escape reads as it was sent, and the datagram is not lost.
+        ParseCase{"StrayAmpersand", "<a>x & y</a>", XML_LEAF, "a", "x & y", 0},
+        ParseCase{"UnknownEntity", "<a>&bogus;</a>", XML_LEAF, "a", "&bogus;", 0}),
+    ByLabel());
 
 ParseCase refused(const char* label, std::string text)
 {
@@ -248,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         refused("TextBeforeRoot", "junk<a/>"), refused("CDataBesideRoot", "<a/><![CDATA[x]]>"),
         refused("NulInsideText", "<a>x" + kNul + "y</a>"), refused("NulFirst", kNul + "<a/>"),
         refused("Truncated", "<worldData><time>1")),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST(Items, ItemizeGivesTheDirectChildElementsInOrderWithTheirKinds)
 {
@@ -298,11 +318,14 @@ TEST(Items, DefaultItemIsAnErrorWithoutChildren)
 // ---- Typed getters ------------------------------------------------------------
 
 struct NumberCase {
+    const char* label;
     const char* text;
     int asInt;
     float asFloat;
     double asDouble;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.label; }
 
 class Numbers : public testing::TestWithParam<NumberCase> {};
 
@@ -327,24 +350,25 @@ TEST_P(Numbers, ReadTheLeadingNumberOrZero)
 INSTANTIATE_TEST_SUITE_P(
     Texts, Numbers,
     testing::Values(
-        NumberCase{"42", 42, 42.0f, 42.0}, NumberCase{"-7", -7, -7.0f, -7.0},
-        NumberCase{"+5", 5, 5.0f, 5.0}, NumberCase{"  12", 12, 12.0f, 12.0},
-        NumberCase{"12abc", 12, 12.0f, 12.0}, NumberCase{"3.75", 3, 3.75f, 3.75},
-        NumberCase{"-45.5", -45, -45.5f, -45.5}, NumberCase{".5", 0, 0.5f, 0.5},
-        NumberCase{"1e3", 1, 1000.0f, 1000.0}, NumberCase{"0x1A", 0, 0.0f, 0.0},
-        NumberCase{"", 0, 0.0f, 0.0}, NumberCase{"abc", 0, 0.0f, 0.0},
-        NumberCase{"-", 0, 0.0f, 0.0},
-        NumberCase{"nan", 0, 0.0f, 0.0}, NumberCase{"NaN", 0, 0.0f, 0.0},
-        NumberCase{"inf", 0, 0.0f, 0.0}, NumberCase{"-inf", 0, 0.0f, 0.0},
-        NumberCase{"infinity", 0, 0.0f, 0.0},
+        NumberCase{"Integer", "42", 42, 42.0f, 42.0}, NumberCase{"Negative", "-7", -7, -7.0f, -7.0},
+        NumberCase{"PlusSign", "+5", 5, 5.0f, 5.0}, NumberCase{"LeadingBlanks", "  12", 12, 12.0f, 12.0},
+        NumberCase{"TrailingLetters", "12abc", 12, 12.0f, 12.0}, NumberCase{"Decimal", "3.75", 3, 3.75f, 3.75},
+        NumberCase{"NegativeDecimal", "-45.5", -45, -45.5f, -45.5}, NumberCase{"NoLeadingDigit", ".5", 0, 0.5f, 0.5},
+        NumberCase{"Exponent", "1e3", 1, 1000.0f, 1000.0}, NumberCase{"Hexadecimal", "0x1A", 0, 0.0f, 0.0},
+        NumberCase{"Empty", "", 0, 0.0f, 0.0}, NumberCase{"Letters", "abc", 0, 0.0f, 0.0},
+        NumberCase{"SignOnly", "-", 0, 0.0f, 0.0},
+        NumberCase{"NanLower", "nan", 0, 0.0f, 0.0}, NumberCase{"NanMixed", "NaN", 0, 0.0f, 0.0},
+        NumberCase{"Inf", "inf", 0, 0.0f, 0.0}, NumberCase{"NegativeInf", "-inf", 0, 0.0f, 0.0},
+        NumberCase{"Infinity", "infinity", 0, 0.0f, 0.0},
         // Out of range for the type read: 0, whatever the other types make of it.
-        NumberCase{"1e999", 1, 0.0f, 0.0}, NumberCase{"-1e999", -1, 0.0f, 0.0},
-        NumberCase{"1e39", 1, 0.0f, 1e39},
-        NumberCase{"99999999999", 0, 99999999999.0f, 99999999999.0},
-        NumberCase{"-99999999999", 0, -99999999999.0f, -99999999999.0},
-        NumberCase{"2147483647", 2147483647, 2147483647.0f, 2147483647.0},
-        NumberCase{"2147483648", 0, 2147483648.0f, 2147483648.0},
-        NumberCase{"-2147483648", -2147483647 - 1, -2147483648.0f, -2147483648.0}));
+        NumberCase{"HugeExponent", "1e999", 1, 0.0f, 0.0}, NumberCase{"NegativeHugeExponent", "-1e999", -1, 0.0f, 0.0},
+        NumberCase{"BeyondFloat", "1e39", 1, 0.0f, 1e39},
+        NumberCase{"BeyondInt", "99999999999", 0, 99999999999.0f, 99999999999.0},
+        NumberCase{"BelowInt", "-99999999999", 0, -99999999999.0f, -99999999999.0},
+        NumberCase{"IntMax", "2147483647", 2147483647, 2147483647.0f, 2147483647.0},
+        NumberCase{"IntMaxPlusOne", "2147483648", 0, 2147483648.0f, 2147483648.0},
+        NumberCase{"IntMin", "-2147483648", -2147483647 - 1, -2147483648.0f, -2147483648.0}),
+    ByLabel());
 
 TEST(NumberDefaults, DefaultIsReadWhenTheElementHasNoText)
 {
