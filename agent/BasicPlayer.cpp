@@ -345,16 +345,27 @@ void BasicPlayer::kickAvoiding(double GoalAngle, double KickStrength, const Dang
     ax_kick(GoalAngle, KickStrength);
 }
 
+bool BasicPlayer::dribbleAlone(cartesian_t Goal_c, double rate, const DribbleSettings& settings)
+{
+    if (mWorldData->hy_number_found_opponents() > 0) return false;
+    runWithBallTo(settings.shootPointWhenNoOpponent ? mWorldData->getShootPoint() : Goal_c, rate);
+    return true;
+}
+
+bool BasicPlayer::inTapArea(cartesian_t me)
+{
+    const double L = mWorldData->getFieldLength(0);
+    const double W = mWorldData->getFieldWidth(0);
+    return -L / 2.2 < me.y && me.y < L / 2.6 && -W / 2 < me.x && me.x < W / 2;
+}
+
 void BasicPlayer::dribbleForward(cartesian_t Goal_c, double rate, const DribbleSettings& settings)
 {
     if (back != 0) {
         reverse_Drible_runWithBallTo(Goal_c, rate);
         return;
     }
-    if (!(mWorldData->hy_number_found_opponents() > 0)) {
-        runWithBallTo(settings.shootPointWhenNoOpponent ? mWorldData->getShootPoint() : Goal_c, rate);
-        return;
-    }
+    if (dribbleAlone(Goal_c, rate, settings)) return;
     if (!ax_can_kick()) {
         ax_go_to(mWorldData->ax_ball());
         return;
@@ -364,14 +375,11 @@ void BasicPlayer::dribbleForward(cartesian_t Goal_c, double rate, const DribbleS
     const vector_t opp_v = mWorldData->globalCTolocalP(opp);
     const vector_t Goal_v = mWorldData->globalCTolocalP(Goal_c);
     const cartesian_t me = mWorldData->getMyGlobalPos(1);
-    const double L = mWorldData->getFieldLength(0);
-    const double W = mWorldData->getFieldWidth(0);
 
-    const bool inMidfield = -L / 2.2 < me.y && me.y < L / 2.6 && -W / 2 < me.x && me.x < W / 2;
     const bool oppInTheWay = opp_v.length < settings.oppDistanceLimit && -kPi / 4 < opp_v.angle &&
                              opp_v.angle < kPi / 4 && opp.y > me.y + 10;
     const bool goalAhead = -kPi / 2 < Goal_v.angle && Goal_v.angle < kPi / 2;
-    if (inMidfield && oppInTheWay && goalAhead) {
+    if (inTapArea(me) && oppInTheWay && goalAhead) {
         ax_kick(opp_v.angle >= 0 ? -kPi / 4 : kPi / 4, 0.2);
         return;
     }
@@ -384,10 +392,7 @@ void BasicPlayer::dribbleBackward(cartesian_t Goal_c, double rate, const Dribble
         Drible_runWithBallTo(Goal_c, rate);
         return;
     }
-    if (!(mWorldData->hy_number_found_opponents() > 0)) {
-        runWithBallTo(settings.shootPointWhenNoOpponent ? mWorldData->getShootPoint() : Goal_c, rate);
-        return;
-    }
+    if (dribbleAlone(Goal_c, rate, settings)) return;
     const int closeopp = mWorldData->ax_closest_opponent_to_ball();
     const vector_t opp_v = mWorldData->ax_opponent(closeopp);
     const cartesian_t opp = mWorldData->getGlobalPosOfOpp(closeopp);
@@ -399,15 +404,12 @@ void BasicPlayer::dribbleBackward(cartesian_t Goal_c, double rate, const Dribble
     const vector_t Goal_v = mWorldData->globalCTolocalP(Goal_c);
     const double g = toDegrees(Goal_v.angle);
     const cartesian_t me = mWorldData->getMyGlobalPos(1);
-    const double L = mWorldData->getFieldLength(0);
-    const double W = mWorldData->getFieldWidth(0);
 
-    const bool inMidfield = -L / 2.2 < me.y && me.y < L / 2.6 && -W / 2 < me.x && me.x < W / 2;
     const bool oppOnRight = 135 < o && o <= 180;
     const bool oppInTheWay = opp_v.length < settings.oppDistanceLimit && opp.y > me.y + 10 &&
                              (oppOnRight || (-180 < o && o < -135));
     const bool goalBehind = (90 < g && g < 180) || (-180 < g && g < -90);
-    if (inMidfield && oppInTheWay && goalBehind) {
+    if (inTapArea(me) && oppInTheWay && goalBehind) {
         ax_kick(toRadians(oppOnRight ? -135 : 135), 0.2);
         return;
     }

@@ -55,8 +55,10 @@ public:
     // than maxTargetAngle from zero stops the robot.
     void ax_go_to(vector_t v);
     void ax_go_to(cartesian_t c);                  // team-frame target
+    // Goalkeeper's table: turns on the spot, gentler near bands.
     void ax_go_to_goalie(vector_t v);
     void ax_go_to_goalie(cartesian_t c);           // team-frame target
+    // Slower tables of the two banded members above.
     void ax_go_to_goalie_slow(vector_t v);
     void ax_go_to_slow(vector_t v);
     void ax_go_to_original(vector_t v);            // no backward mode
@@ -73,7 +75,8 @@ public:
 
     // Ball skills. Goal_c is a team-frame point; rate the kick strength.
     void runWithBallTo(cartesian_t Goal_c, double rate);
-    // GoalAngle in radians relative to the robot.
+    // The aimed kick (GoalAngle in radians relative to the robot), or a slow
+    // side tap past a close opponent.
     void ax_kick_2(double GoalAngle, double KickStrength);
     // Forward dribble; hands over to the backward form when `back` is not 0.
     void Drible_runWithBallTo(cartesian_t Goal_c, double rate);
@@ -81,7 +84,10 @@ public:
     void reverse_Drible_runWithBallTo(cartesian_t Goal_c, double rate);
     // Ball kickable and within 15 degrees of straight ahead or behind.
     bool ax_can_spinback();
+    // By the ball's distance: backs off (under 30 mm), kicks it the other
+    // way (under 34 mm), else drives to it.
     void ax_spinback();
+    // ax_spinback when ax_can_spinback holds, else drives to the ball.
     void ax_force_spinback();
     // Kicks toward the middle of the goal given by its posts, else drives to ball.
     void attack(vector_t trp, vector_t brp, vector_t ball);
@@ -172,6 +178,11 @@ private:
     void goToForwardOnly(vector_t v, const GoToThreshold& turn, const GoToTable& table);
 
     void kickAvoiding(double GoalAngle, double KickStrength, const DangerZone& zone);
+    // With no opponent found, runs with the ball as the settings say; true then.
+    bool dribbleAlone(cartesian_t Goal_c, double rate, const DribbleSettings& settings);
+    // The robot (team frame) stands where a dribble may tap the ball aside:
+    // -L/2.2 < y < L/2.6 and within the side lines, all strict.
+    bool inTapArea(cartesian_t me);
     void dribbleForward(cartesian_t Goal_c, double rate, const DribbleSettings& settings);
     void dribbleBackward(cartesian_t Goal_c, double rate, const DribbleSettings& settings);
     void shootWith(const ShotSettings& settings);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,7 @@ TEST_F(SkillScene, RunWithBallToKicksWhenInReachElseDrivesToTheBall)
 // The robot in midfield facing the opponent goal, the ball at its feet.
 class Dribble : public SkillScene {
 protected:
-    const cartesian_t goal = {0, 2000};
+    const cartesian_t upField = {0, 2000};   // on the opponent goal line
 
     SceneBuilder ahead(cartesian_t me, double oppD, double oppO)
     {
@@ -180,12 +181,7 @@ protected:
     }
     // The side tap, or the run with the ball toward the target.
     void expectTap(double radians) { EXPECT_TRUE(isKick(player, radians, 0.2)); }
-    void expectRunTo(cartesian_t target, double rate)
-    {
-        BasicPlayer expected = twin();
-        expected.runWithBallTo(target, rate);
-        EXPECT_TRUE(sameCommand(player, expected));
-    }
+    void expectRunTo(cartesian_t target, double rate) { expectAsIf(&BasicPlayer::runWithBallTo, target, rate); }
 };
 
 TEST_F(Dribble, ForwardTapsPastAnOpponentInTheWay)
@@ -240,7 +236,7 @@ TEST_F(Dribble, BallOutOfReachDrivesToIt)
         SCOPED_TRACE(backward);
         load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 40, 0)).opponent(6, {0, 100}));
         player.ax_go_to(vector_t{200, backward != 0 ? kPi : 0.0});
-        player.Drible_runWithBallTo(goal, 0.4);
+        player.Drible_runWithBallTo(upField, 0.4);
         EXPECT_TRUE(isWheels(player, 80, 80));
         EXPECT_EQ(player.getBack(), 0);   // the go-to to the ball ahead wrote it
     }
@@ -306,6 +302,24 @@ TEST_F(ReverseDribble, TapsPastAnOpponentBehind)
     }
 }
 
+// Exactly behind is 180 degrees; a measured -180 lies outside both tap sectors.
+TEST_F(ReverseDribble, OpponentMeasuredAtMinus180GivesNoTap)
+{
+    std::string text = field()
+                           .me(1, kCentre, 270)
+                           .ball(seenFrom(kCentre, 270, 20, 180))
+                           .opponent(6, seenFrom(kCentre, 270, 100, 180))
+                           .xml();
+    const std::string measured = "<angle>180</angle>";   // the robots' whole degrees
+    ASSERT_NE(text.find(measured), std::string::npos);
+    text.replace(text.find(measured), measured.size(), "<angle>-180</angle>");
+    ASSERT_TRUE(loadScene(world, text));
+    ASSERT_EQ(world.ax_opponent(6).angle * 180 / kPi, -180.0);
+    player.ax_go_to(vector_t{200, kPi});
+    player.reverse_Drible_runWithBallTo(target, 0.4);
+    expectRunTo(target, 0.4);
+}
+
 TEST_F(ReverseDribble, NoTapTowardATargetAhead)
 {
     loadBehind({0, 0}, 100, 170);
@@ -332,7 +346,7 @@ TEST_F(ReverseDribble, FormsHandOverByDriveDirection)
         SCOPED_TRACE(s.what);
         load(field().me(1, kCentre, s.heading).ball(seenFrom(kCentre, s.heading, 20, s.ballRel))
                  .opponent(6, seenFrom(kCentre, s.heading, 100, s.oppO)));
-        const cartesian_t to = s.heading == 90 ? goal : target;
+        const cartesian_t to = s.heading == 90 ? upField : target;
         for (int backward = 0; backward <= 1; ++backward) {
             SCOPED_TRACE(backward);
             BasicPlayer forward = twin();

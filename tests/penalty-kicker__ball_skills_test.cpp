@@ -29,12 +29,7 @@ protected:
         spender.runWithBallTo(tapTarget, 0.4);
         ASSERT_EQ(pending(spender).strength, 0.1f);   // the turning tap
     }
-    void expectRunTo(cartesian_t target, double rate)
-    {
-        BasicPlayer expected = twin();
-        expected.runWithBallTo(target, rate);
-        EXPECT_TRUE(sameCommand(player, expected));
-    }
+    void expectRunTo(cartesian_t target, double rate) { expectAsIf(&BasicPlayer::runWithBallTo, target, rate); }
 };
 
 TEST_F(KickerDribble, ForwardOpponentLimit)

@@ -24,15 +24,6 @@ protected:
         ASSERT_EQ(pending(spender).strength, 0.1f);
     }
     SceneBuilder at(cartesian_t me) { return field().me(1, me, 90).ball(seenFrom(me, 90, 20, 0)); }
-    cartesian_t pole1() { return world.localPToGlobalC(world.ax_opgoal_pole1()); }
-    cartesian_t pole2() { return world.localPToGlobalC(world.ax_opgoal_pole2()); }
-    cartesian_t goal() { return cartesian_t{0, world.getFieldLength(0) / 2}; }
-    void expect(void (BasicPlayer::*skill)(cartesian_t, double), cartesian_t target, double rate)
-    {
-        BasicPlayer expected = twin();
-        (expected.*skill)(target, rate);
-        EXPECT_TRUE(sameCommand(player, expected));
-    }
 };
 
 TEST_F(KickerShot, AimsTwentyFiveInsideThePost)
@@ -57,7 +48,7 @@ TEST_F(KickerShot, AimsTwentyFiveInsideThePost)
         loadShot(at(c.me).opponent(5, c.keeper));
         player.shootTOgoal();
         const cartesian_t aims[] = {{pole1().x + 25, pole1().y + 5}, {pole2().x - 25, pole2().y + 5}, goal()};
-        expect(&BasicPlayer::runWithBallTo, aims[c.aim], 1.0);
+        expectAsIf(&BasicPlayer::runWithBallTo, aims[c.aim], 1.0);
     }
 }
 
@@ -65,19 +56,19 @@ TEST_F(KickerShot, FallbackDribbleIsSlower)
 {
     loadShot(at({0, 1246}).opponent(5, {100, 1900}));   // just below the box
     player.shootTOgoal();
-    expect(&BasicPlayer::Drible_runWithBallTo, goal(), 0.3);
-    expect(&BasicPlayer::runWithBallTo, goal(), 0.3);
+    expectAsIf(&BasicPlayer::Drible_runWithBallTo, goal(), 0.3);
+    expectAsIf(&BasicPlayer::runWithBallTo, goal(), 0.3);
 
     loadShot(at({383, 1543}).opponent(5, {0, 1900}));   // wide near the goal line
     player.shootTOgoal();
-    expect(&BasicPlayer::runWithBallTo, {0, 0}, 0.5);
+    expectAsIf(&BasicPlayer::runWithBallTo, {0, 0}, 0.5);
 }
 
 TEST_F(KickerShot, AloneRunsToTheGoalCentre)
 {
     loadShot(at({200, 1400}));
     player.shootTOgoal();
-    expect(&BasicPlayer::runWithBallTo, goal(), 0.5);
+    expectAsIf(&BasicPlayer::runWithBallTo, goal(), 0.5);
 }
 
 }  // namespace

@@ -20,21 +20,8 @@ protected:
     {
         load(field().me(1, me, 90).ball(seenFrom(me, 90, 20, 0)).opponent(5, keeper));
     }
-    cartesian_t pole1() { return world.localPToGlobalC(world.ax_opgoal_pole1()); }
-    cartesian_t pole2() { return world.localPToGlobalC(world.ax_opgoal_pole2()); }
-    cartesian_t goal() { return cartesian_t{0, world.getFieldLength(0) / 2}; }
-    void expectRunWithBallTo(cartesian_t target, double rate)
-    {
-        BasicPlayer expected = twin();
-        expected.runWithBallTo(target, rate);
-        EXPECT_TRUE(sameCommand(player, expected));
-    }
-    void expectDribbleTo(cartesian_t target, double rate)
-    {
-        BasicPlayer expected = twin();
-        expected.Drible_runWithBallTo(target, rate);
-        EXPECT_TRUE(sameCommand(player, expected));
-    }
+    void expectRunWithBallTo(cartesian_t target, double rate) { expectAsIf(&BasicPlayer::runWithBallTo, target, rate); }
+    void expectDribbleTo(cartesian_t target, double rate) { expectAsIf(&BasicPlayer::Drible_runWithBallTo, target, rate); }
 };
 
 TEST_F(Shot, AimsInsideThePostAwayFromTheKeeper)

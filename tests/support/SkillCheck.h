@@ -139,6 +139,13 @@ protected:
         return other;
     }
 
+    // The opponent goal's posts and centre, team frame, as the robot places them.
+    cartesian_t pole1() { return world.localPToGlobalC(world.ax_opgoal_pole1()); }
+    cartesian_t pole2() { return world.localPToGlobalC(world.ax_opgoal_pole2()); }
+    cartesian_t goal() { return cartesian_t{0, world.getFieldLength(0) / 2}; }
+    // The player holds what `skill`(target, rate) sets on a twin.
+    void expectAsIf(void (BasicPlayer::*skill)(cartesian_t, double), cartesian_t target, double rate);
+
     WorldData world;
     BasicPlayer player;
 };
@@ -156,6 +163,13 @@ inline ::testing::AssertionResult sameCommand(const BasicPlayer& actual, const B
                                          << a.angle << " deg, " << a.strength << "), expected kind " << e.kind
                                          << " (" << e.left << ", " << e.right << " | " << e.angle << " deg, "
                                          << e.strength << ")";
+}
+
+inline void SkillScene::expectAsIf(void (BasicPlayer::*skill)(cartesian_t, double), cartesian_t target, double rate)
+{
+    BasicPlayer expected = twin();
+    (expected.*skill)(target, rate);
+    EXPECT_TRUE(sameCommand(player, expected));
 }
 
 }  // namespace skillcheck
