@@ -123,7 +123,9 @@ bool WorldData::updateAll()
         // than counted down past the smallest int.
         if (remaining > 0)
             --remaining;
-        usleep(iSleep);
+        // usleep takes an unsigned count, in which a negative sleep would be
+        // about 71 minutes: a negative sleep sleeps not at all.
+        usleep(iSleep > 0 ? static_cast<useconds_t>(iSleep) : 0);
     }
     std::cout << "updated false" << std::endl;
     return false;
@@ -611,7 +613,7 @@ cartesian_t WorldData::homePosition(int role, const HomeSpot (&fieldPlayers)[4])
     cartesian_t b = getCenterOfRegion(spot.regionB);
     cartesian_t home;
     home.x = (a.x + b.x) / 2;
-    home.y = (a.y + b.y) / 2 + spot.yShiftMm + spot.yShiftOfLength * L;
+    home.y = (a.y + b.y) / 2 + spot.yShiftMm + L * spot.yShiftTwentyFourths / 24;
     return home;
 }
 

@@ -25,8 +25,9 @@ public:
     void setConnection(Connection* connection);  // not owned
     int getISleep();
     // Polls the connection up to iTries times (a negative count polls until a
-    // datagram comes), sleeping iSleep microseconds after each empty poll;
-    // reads the newest datagram. True when it read correctly.
+    // datagram comes), sleeping iSleep microseconds (none when negative)
+    // after each empty poll; reads the newest datagram. True when it read
+    // correctly.
     bool updateAll();
     // Replaces the held message by the one in text (one datagram's bytes).
     // False, with "Error processing XML data" on standard output, when the
@@ -181,12 +182,12 @@ public:
 private:
     // A field player's home: the midpoint of the centres of two regions (the
     // same region twice for its centre), moved along y by yShiftMm plus
-    // yShiftOfLength times the field length.
+    // yShiftTwentyFourths twenty-fourths of the field length.
     struct HomeSpot {
         int regionA;
         int regionB;
         double yShiftMm;
-        double yShiftOfLength;
+        int yShiftTwentyFourths;
     };
 
     // The shared implementations behind the bodies that differ between
@@ -207,7 +208,7 @@ private:
 
     WorldDataApplication mXmlWorldData;  // the last world-state message
     Connection* pConnection;             // not owned
-    int iSleep;                          // microseconds after each empty poll
+    int iSleep;                          // microseconds after each empty poll; negative: none
     int iTries;                          // polls per update; negative: until data
     hyTeam mAgentTeam;
     // Own-frame coordinates of the own-left, own-right, opponent-left and

@@ -1,8 +1,15 @@
 // penalty-goalie links the penalty bodies.
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "OutputCapture.h"
+#include "SceneBuilder.h"
 #include "TacticsProbe.h"
+#include "WorldData.h"
 
 TEST(TacticsBodies, LinksItsOwnBodies)
 {
@@ -13,48 +20,12 @@ TEST(TacticsBodies, LinksItsOwnBodies)
 // ---------------------------------------------------------------------------
 // What the penalty bodies write
 
-#include <cstdio>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "SceneBuilder.h"
-#include "WorldData.h"
-
 namespace {
 
 SceneBuilder scene(int id, cartesian_t me, double heading)
 {
     SceneBuilder s(3000, 4000, 1000, TEAM_YELLOW);
     s.me(id, me, heading);
-    return s;
-}
-
-template <typename Body>
-std::string outputOf(Body body)
-{
-    fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    try {
-        body();
-    } catch (...) {
-        fflush(stdout);
-        ::testing::internal::GetCapturedStdout();
-        throw;
-    }
-    fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
-}
-
-// Opponents 5 to 9 are listed: one found at each of the positions, the rest not found.
-SceneBuilder withOpponents(SceneBuilder s, const std::vector<cartesian_t>& found)
-{
-    for (int k = 0; k < 5; ++k) {
-        if (k < static_cast<int>(found.size()))
-            s.opponent(5 + k, found[k]);
-        else
-            s.opponent(5 + k, {0, 0}, false);
-    }
     return s;
 }
 
@@ -72,10 +43,10 @@ TEST(PenaltyShootPoint, WritesTheBranchTakenOnce)
         const char* line;
         double aimInGoalWidths;  // aim x as a multiple of the goal width
     } cases[] = {
-        {"four found, robot at x = -200", withOpponents(scene(1, {-200, 0}, 90), kFourBehind), "left\n", -1 / 4.5},
+        {"four found, robot at x = -200", scene(1, {-200, 0}, 90).opponentsFoundAt(kFourBehind), "left\n", -1 / 4.5},
         {"none found, robot at x = 0", scene(1, {0, 0}, 90), "else\n", 0},
-        {"five found, none ahead", withOpponents(scene(1, {200, 0}, 90), kFiveBehind), "right && left && middle\n", 0},
-        {"five found, one ahead in the middle", withOpponents(scene(1, {200, 0}, 90), kOneAheadInTheMiddle),
+        {"five found, none ahead", scene(1, {200, 0}, 90).opponentsFoundAt(kFiveBehind), "right && left && middle\n", 0},
+        {"five found, one ahead in the middle", scene(1, {200, 0}, 90).opponentsFoundAt(kOneAheadInTheMiddle),
          "right && left && !middle\n", 1 / 4.5},
     };
     for (const auto& c : cases) {
@@ -94,7 +65,7 @@ TEST(PenaltyOppThreatBall, WritesEachTestExamined)
     // Ball 50 mm away or more: nothing is examined, nothing written.
     {
         WorldData world(0, 1, TEAM_YELLOW);
-        ASSERT_TRUE(loadScene(world, withOpponents(scene(1, {0, 0}, 90).ball({0, 50}), {{0, 100}})));
+        ASSERT_TRUE(loadScene(world, scene(1, {0, 0}, 90).ball({0, 50}).opponentsFoundAt({{0, 100}})));
         bool threat = true;
         EXPECT_EQ(outputOf([&] { threat = world.isOppThreatBall(); }), "");
         EXPECT_FALSE(threat);
@@ -103,7 +74,7 @@ TEST(PenaltyOppThreatBall, WritesEachTestExamined)
     // the heading line, then the very-close test holds.
     {
         WorldData world(0, 1, TEAM_YELLOW);
-        ASSERT_TRUE(loadScene(world, withOpponents(scene(1, {0, 0}, 270).ball({0, -30}), {{0, 60}})));
+        ASSERT_TRUE(loadScene(world, scene(1, {0, 0}, 270).ball({0, -30}).opponentsFoundAt({{0, 60}})));
         bool threat = false;
         std::string out = outputOf([&] { threat = world.isOppThreatBall(); });
         std::ostringstream expected;
@@ -114,7 +85,7 @@ TEST(PenaltyOppThreatBall, WritesEachTestExamined)
     // An opponent behind and out of reach: only the heading line.
     {
         WorldData world(0, 1, TEAM_YELLOW);
-        ASSERT_TRUE(loadScene(world, withOpponents(scene(1, {0, 0}, 90).ball({0, 30}), {{0, -140}})));
+        ASSERT_TRUE(loadScene(world, scene(1, {0, 0}, 90).ball({0, 30}).opponentsFoundAt({{0, -140}})));
         bool threat = true;
         std::string out = outputOf([&] { threat = world.isOppThreatBall(); });
         std::ostringstream expected;
@@ -134,4 +105,21 @@ TEST(PenaltyPassPoint, CandidateOffTheGridScores1200)
     cartesian_t pass = world.getPassPoint();
     EXPECT_EQ(pass.x, 0);
     EXPECT_EQ(pass.y, 0);
+}
+
+// Role 1's home lies the field length divided by 24 ahead of the centre of
+// region 2, to the last bit. Each scene turns the far corner a little, so the
+// length estimate takes a new value every time; the extremes, which last the
+// run, spread by about a mm, so this test stays last in the file.
+TEST(PenaltyHomePos, RoleOneIsATwentyFourthOfTheLengthAheadOfRegionTwo)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    SceneBuilder s = scene(1, {0, 0}, 90);
+    const cartesian_t corner = s.flagPosition("top_right_corner");
+    for (int step = 0; step < 200; ++step) {
+        s.flag("top_right_corner", s.distanceTo(corner), s.angleTo(corner) + 0.0002 * step);
+        ASSERT_TRUE(loadScene(world, s));
+        const double L = world.getFieldLength(0);
+        ASSERT_EQ(world.getMyHomePos(1).y, world.getCenterOfRegion(2).y + L / 24) << "field length " << L;
+    }
 }

@@ -11,7 +11,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <set>
 #include <string>
@@ -20,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "ClientException.h"
+#include "OutputCapture.h"
 #include "SceneBuilder.h"
 #include "TacticsProbe.h"
 #include "WorldData.h"
@@ -36,34 +36,6 @@ SceneBuilder scene(int id, cartesian_t me, double heading = 90, hyTeam team = TE
     SceneBuilder s(kWidth, kLength, kGoalWidth, team);
     s.me(id, me, heading);
     return s;
-}
-
-// Opponents 5 to 9 listed: one found at each position, the rest not found.
-SceneBuilder& withOpponents(SceneBuilder& s, const std::vector<cartesian_t>& found)
-{
-    for (int k = 0; k < 5; ++k) {
-        if (k < static_cast<int>(found.size()))
-            s.opponent(5 + k, found[k]);
-        else
-            s.opponent(5 + k, {0, 0}, false);
-    }
-    return s;
-}
-
-template <typename Body>
-std::string outputOf(Body body)
-{
-    fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    try {
-        body();
-    } catch (...) {
-        fflush(stdout);
-        ::testing::internal::GetCapturedStdout();
-        throw;
-    }
-    fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
 }
 
 ::testing::AssertionResult near(cartesian_t actual, cartesian_t expected, double tolerance)
@@ -124,7 +96,7 @@ TEST(StuckFirstCall, HundredAndFirstStillCallIsTheFirstThatCanBeStuck)
     // stores the position and already counts as still.
     WorldData world(0, 1, TEAM_YELLOW);
     SceneBuilder s = scene(3, {0, -500});
-    ASSERT_TRUE(loadScene(world, withOpponents(s, {{0, -456}})));
+    ASSERT_TRUE(loadScene(world, s.opponentsFoundAt({{0, -456}})));
     EXPECT_EQ(firstStuckCall(world, 150), 101);
 }
 
@@ -410,7 +382,7 @@ TEST(StuckSelf, ContactCountsOnlyForRoleThree)
         if (c.teammate) {
             s.teammate(c.id == team + 1 ? team + 2 : team + 1, {0, -500 + c.gap});
         } else {
-            withOpponents(s, {{0, -500 + c.gap}});
+            s.opponentsFoundAt({{0, -500 + c.gap}});
         }
         settleMe(world, s);
         EXPECT_EQ(firstStuckCall(world, 200), c.firstStuck) << c.what;
@@ -441,7 +413,7 @@ TEST(StuckSelf, StaysStuckUntilItMovesAndAMoveStartsTheCountAgain)
 {
     WorldData world(0, 1, TEAM_YELLOW);
     SceneBuilder touching = scene(3, {0, -500});
-    withOpponents(touching, {{0, -470}});
+    touching.opponentsFoundAt({{0, -470}});
     settleMe(world, touching);
     ASSERT_EQ(firstStuckCall(world, 150), 101);
     EXPECT_TRUE(world.isMeStopped());
@@ -449,7 +421,7 @@ TEST(StuckSelf, StaysStuckUntilItMovesAndAMoveStartsTheCountAgain)
 
     // 20 mm further on, still touching: the count starts again.
     SceneBuilder moved = scene(3, {0, -480});
-    withOpponents(moved, {{0, -450}});
+    moved.opponentsFoundAt({{0, -450}});
     ASSERT_TRUE(loadScene(world, moved));
     EXPECT_EQ(firstStuckCall(world, 150), 102);  // the moving call, then 101 still ones
 }
@@ -465,7 +437,7 @@ TEST(StuckSelf, StillnessThresholdIsOneAndAHalfMillimetres)
     } cases[] = {{2, 101}, {3, 0}};
     for (const auto& c : cases) {
         SceneBuilder here = scene(3, {0, 0});
-        withOpponents(here, {{0, 44}});
+        here.opponentsFoundAt({{0, 44}});
         SceneBuilder there = here;
         cartesian_t corner = here.flagPosition("bottom_right_corner");
         there.flag("bottom_right_corner", here.distanceTo(corner) + c.longer, here.angleTo(corner));
@@ -525,7 +497,7 @@ TEST(StuckBot, Conditions)
         {"three found, teammate 4 alone in mid-field",
          scene(1, {0, 0}).teammate(0, {0, -1900}).teammate(2, {-1000, 0}).teammate(4, {0, 800}), 0},
         {"teammate 4 touching opponent 6",
-         withOpponents(scene(1, {0, 0}).teammate(2, {-1000, 0}).teammate(4, {0, 800}), {{0, 770}}), 71},
+         scene(1, {0, 0}).teammate(2, {-1000, 0}).teammate(4, {0, 800}).opponentsFoundAt({{0, 770}}), 71},
         {"teammate 4 beyond the right touch line",
          scene(1, {0, 0}).teammate(2, {-1000, 0}).teammate(4, {1560, 0}), 71},
     };
@@ -577,17 +549,13 @@ TEST(StuckBot, OneCounterForAllTeammates)
 
 TEST(ShootPoint, AimByRobotSideAndOpponentsAhead)
 {
-    const std::vector<cartesian_t> fourBehind = {{-1200, -1500}, {-900, -1500}, {900, -1500}, {1200, -1500}};
+    const cartesian_t behind[4] = {{-1200, -1500}, {-900, -1500}, {900, -1500}, {1200, -1500}};
+    const std::vector<cartesian_t> fourBehind(behind, behind + 4);
     auto five = [&](cartesian_t last) {
-        std::vector<cartesian_t> all = fourBehind;
-        all.push_back(last);
-        return all;
+        return std::vector<cartesian_t>{behind[0], behind[1], behind[2], behind[3], last};
     };
     auto pair = [&](cartesian_t a, cartesian_t b) {
-        std::vector<cartesian_t> all(fourBehind.begin(), fourBehind.begin() + 3);
-        all.push_back(a);
-        all.push_back(b);
-        return all;
+        return std::vector<cartesian_t>{behind[0], behind[1], behind[2], a, b};
     };
     const double kRight = 1 / 4.5;  // aim x in goal widths
     const struct {
@@ -614,7 +582,7 @@ TEST(ShootPoint, AimByRobotSideAndOpponentsAhead)
     for (const auto& c : cases) {
         WorldData world(0, 1, TEAM_YELLOW);
         SceneBuilder s = scene(1, {c.myX, 0});
-        ASSERT_TRUE(loadScene(world, withOpponents(s, c.opponents)));
+        ASSERT_TRUE(loadScene(world, s.opponentsFoundAt(c.opponents)));
         cartesian_t aim{0, 0};
         std::string out = outputOf([&] { aim = world.getShootPoint(); });
         EXPECT_EQ(out, "") << c.what;
@@ -683,7 +651,7 @@ TEST(OppThreatBall, CloseOpponentAtTheRobotsFeet)
     for (const auto& c : cases) {
         WorldData world(0, 1, TEAM_YELLOW);
         SceneBuilder s = scene(1, {0, 0}, c.heading).ball(c.ball);
-        ASSERT_TRUE(loadScene(world, withOpponents(s, c.opponents)));
+        ASSERT_TRUE(loadScene(world, s.opponentsFoundAt(c.opponents)));
         bool threat = !c.threat;
         EXPECT_EQ(outputOf([&] { threat = world.isOppThreatBall(); }), "") << c.what;
         EXPECT_EQ(threat, c.threat) << c.what;

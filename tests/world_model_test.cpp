@@ -5,9 +5,11 @@
 // per process: only FieldSize.ExtremesLastTheWholeRun measures the field in
 // this file, so it holds whether the file runs as one process or a test at a time.
 
+#include <sys/time.h>
+
 #include <chrono>
 #include <cmath>
-#include <cstdio>
+#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "AgentList.h"
 #include "ClientException.h"
 #include "Connection.h"
+#include "OutputCapture.h"
 #include "SceneBuilder.h"
 #include "ScriptedServer.h"
 #include "WorldData.h"
@@ -28,22 +31,6 @@ const double kPi = 3.141592653589793;
 const double kWidth = 3000;
 const double kLength = 4000;
 const double kGoalWidth = 1000;
-
-template <typename Body>
-std::string outputOf(Body body)
-{
-    fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    try {
-        body();
-    } catch (...) {
-        fflush(stdout);
-        ::testing::internal::GetCapturedStdout();
-        throw;
-    }
-    fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
-}
 
 // The message of the ClientException that body throws, or a note that it threw none.
 template <typename Body>
@@ -139,6 +126,37 @@ TEST(UpdateAll, ZeroTriesReportsAtOnceWithoutPolling)
     EXPECT_FALSE(updated);
     EXPECT_EQ(out, "updated false\n");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
+// usleep takes an unsigned count, in which a sleep of -1 would be about 71
+// minutes after each empty poll. An interval timer interrupts any sleep each
+// second, so that such a fault fails the test instead of hanging it. Nothing
+// sends to the link and no other thread runs to take the signal.
+TEST(UpdateAll, NegativeSleepDoesNotSleep)
+{
+    Connection connection;
+    ASSERT_TRUE(connection.Init("127.0.0.1", 9));
+    WorldData world(-1, 2, TEAM_YELLOW);
+    world.setConnection(&connection);
+
+    struct sigaction wake {};
+    wake.sa_handler = [](int) {};
+    struct sigaction previous {};
+    ASSERT_EQ(sigaction(SIGALRM, &wake, &previous), 0);
+    itimerval everySecond{{1, 0}, {1, 0}};
+    ASSERT_EQ(setitimer(ITIMER_REAL, &everySecond, nullptr), 0);
+
+    auto start = std::chrono::steady_clock::now();
+    bool updated = true;
+    std::string out = outputOf([&] { updated = world.updateAll(); });
+    auto elapsed = std::chrono::steady_clock::now() - start;
+
+    itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
+    sigaction(SIGALRM, &previous, nullptr);
+    EXPECT_FALSE(updated);
+    EXPECT_EQ(out, "updated false\n");
+    EXPECT_LT(elapsed, std::chrono::milliseconds(500));
 }
 
 namespace {
@@ -302,11 +320,15 @@ TEST(Flags, EachWrapperAsksForItsOwnFlag)
         s.flag(cases[k].id, 1000 + 10 * k, 5.0 * k - 40);
     WorldData world(0, 1, TEAM_YELLOW);
     ASSERT_TRUE(loadScene(world, s));
-    for (std::size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k) {
-        vector_t v = (world.*cases[k].query)();
-        EXPECT_EQ(v.length, 1000.0 + 10 * k) << cases[k].id;
-        EXPECT_NEAR(v.angle, (5.0 * k - 40) * kPi / 180, 1e-6) << cases[k].id;
-        EXPECT_TRUE(sameVector(v, world.hyFlag(cases[k].id))) << cases[k].id;
+    double length = 1000;
+    double degrees = -40;
+    for (const auto& c : cases) {
+        vector_t v = (world.*c.query)();
+        EXPECT_EQ(v.length, length) << c.id;
+        EXPECT_NEAR(v.angle, degrees * kPi / 180, 1e-6) << c.id;
+        EXPECT_TRUE(sameVector(v, world.hyFlag(c.id))) << c.id;
+        length += 10;
+        degrees += 5;
     }
 }
 
@@ -574,5 +596,4 @@ TEST(FieldSize, ExtremesLastTheWholeRun)
     ASSERT_TRUE(loadScene(other, measuredField(9004, 6000, 1000)));
     EXPECT_EQ(other.getFieldLength(0), 9000);
     EXPECT_EQ(other.getFieldLength(1), 9010);
-
 }

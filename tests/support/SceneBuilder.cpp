@@ -63,6 +63,17 @@ SceneBuilder& SceneBuilder::opponent(int id, cartesian_t position, bool found)
     return *this;
 }
 
+SceneBuilder& SceneBuilder::opponentsFoundAt(const std::vector<cartesian_t>& found)
+{
+    for (std::size_t k = 0; k < 5; ++k) {
+        if (k < found.size())
+            opponent(5 + static_cast<int>(k), found[k]);
+        else
+            opponent(5 + static_cast<int>(k), {0, 0}, false);
+    }
+    return *this;
+}
+
 SceneBuilder& SceneBuilder::playMode(const std::string& mode)
 {
     mPlayMode = mode;

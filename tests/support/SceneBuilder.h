@@ -24,10 +24,11 @@ class WorldData;
 //
 // Each flag, the ball and each robot is written as the server measures it: a
 // distance in mm and an angle in degrees, positive to the robot's right, in
-// (-180, 180]. Flags and the ball carry decimals (three for distances, six for
-// angles); the other robots whole mm and whole degrees, as the message has
-// them, with the nickname "robot<id>", status "found" or "lost" and
-// orientation 0. The robot itself is "me"; max_agent is 10 and the score 0:0.
+// (-180, 180]. Flags carry decimals (three for distances, six for angles), the
+// ball a whole distance and a six-decimal angle, the other robots whole mm and
+// whole degrees, as the message has them, with the nickname "robot<id>",
+// status "found" or "lost" and orientation 0. The robot itself is "me";
+// max_agent is 10 and the score 0:0.
 class SceneBuilder {
 public:
     // The robot starts as uid 1, found, at the centre facing the opponent
@@ -39,6 +40,9 @@ public:
     SceneBuilder& ball(cartesian_t position);
     SceneBuilder& teammate(int id, cartesian_t position, bool found = true);
     SceneBuilder& opponent(int id, cartesian_t position, bool found = true);
+    // Opponents 5 to 9 in turn: one found at each position, the rest listed
+    // as not found.
+    SceneBuilder& opponentsFoundAt(const std::vector<cartesian_t>& found);
     SceneBuilder& playMode(const std::string& mode);
     SceneBuilder& time(double time);
     // Replaces the measurement of one flag (an inconsistent scene).

@@ -1,9 +1,8 @@
 #include "TacticsProbe.h"
 
 #include <cmath>
-#include <cstdio>
-#include <sstream>
 
+#include "OutputCapture.h"
 #include "SceneBuilder.h"
 #include "WorldData.h"
 
@@ -35,22 +34,6 @@ SceneBuilder scene(int id, cartesian_t me, double heading)
     if (actual == expected)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "wrote \"" << actual << "\", expected \"" << expected << "\"";
-}
-
-template <typename Body>
-std::string outputOf(Body body)
-{
-    fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    try {
-        body();
-    } catch (...) {
-        fflush(stdout);
-        ::testing::internal::GetCapturedStdout();
-        throw;
-    }
-    fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
 }
 
 }  // namespace

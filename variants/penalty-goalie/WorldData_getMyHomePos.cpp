@@ -6,10 +6,10 @@
 cartesian_t WorldData::getMyHomePos(int a)
 {
     static const HomeSpot kFieldPlayers[4] = {
-        {2, 2, 0, 1.0 / 24},  // role 1: region 2, L/24 up the field
-        {11, 11, 0, 0},       // role 2: region 11
-        {13, 13, 0, 0},       // role 3: region 13
-        {27, 27, 0, 0},       // role 4: region 27
+        {2, 2, 0, 1},     // role 1: region 2, L/24 up the field
+        {11, 11, 0, 0},   // role 2: region 11
+        {13, 13, 0, 0},   // role 3: region 13
+        {27, 27, 0, 0},   // role 4: region 27
     };
     return homePosition(a, kFieldPlayers);
 }
