@@ -50,7 +50,7 @@ sed -u 's/^/server | /' <&3 &
 server_echo=$!
 exec 3<&-
 
-agent=$PWD/$build_dir/agent-a
+agent=$(cd "$build_dir" && pwd)/agent-a  # the agent runs from $work
 set +e
 (cd "$work" && "$agent") 2>&1 | sed -u 's/^/agent  | /'
 status=${PIPESTATUS[0]}

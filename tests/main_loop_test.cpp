@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,13 @@ std::string handshakeLines(int tries, int sleep)
            " usecs\nReceived response for connection request\n"
            "Sent connection responde to server, waiting for parameters\n"
            "Received parameters from server\n";
+}
+
+// The config.ini text without the line of the key.
+std::string configWithout(const std::string& key, std::string config = agentConfigIni(3000))
+{
+    const std::size_t at = config.find(key + "=");
+    return config.erase(at, config.find('\n', at) + 1 - at);
 }
 
 const std::string kReadyLines =
@@ -175,17 +183,17 @@ TEST_F(MainLoop, FoundPassRestartsTheSearch)
 
 TEST_F(MainLoop, FailedUpdatesBetweenLostPassesContinueTheSearch)
 {
-    ASSERT_NO_FATAL_FAILURE(start(5, 50000));  // an empty update gives up after 5 polls, 250 ms
+    ASSERT_NO_FATAL_FAILURE(start(5, 100000));  // an empty update gives up after 5 polls, 500 ms
     for (int pass = 1; pass <= 8; ++pass)
         expectAnswer(kLost, wheelsDatagram(-50, 50), "lost pass " + std::to_string(pass));
+    // A datagram that is not XML, then an empty update: two failed passes.
     ASSERT_TRUE(game->server().sendToAgent("<worldData><time>"));
-    expectSilence(milliseconds(400), "after a datagram that is not XML");  // an empty update too
+    EXPECT_TRUE(game->agent().waitForOutput("Error processing XML data\nDidn't receive any update message from server.\n"
+                                            "updated false\nDidn't receive any update message from server.\n"))
+        << game->agent().outputSoFar();
+    expectSilence(milliseconds(0), "after the failed updates");
     expectAnswer(kLost, wheelsDatagram(50, -50), "ninth lost pass");
-    AgentResult result = finishNormally();
-    EXPECT_NE(result.out.find("Error processing XML data\nDidn't receive any update message from server.\n"),
-              std::string::npos)
-        << result.out;
-    EXPECT_NE(result.out.find("updated false\nDidn't receive any update message from server.\n"), std::string::npos);
+    finishNormally();
 }
 
 TEST_F(MainLoop, OneCommandPerWorldStateRead)
@@ -227,13 +235,15 @@ TEST_F(MainLoop, WorldStatesThatDoNotReadGetNoAnswer)
 
 TEST_F(MainLoop, UpdateGivesUpAfterTriesEmptyPolls)
 {
-    // 5 polls, 40 ms after each: one empty update takes 200 ms.
-    ASSERT_NO_FATAL_FAILURE(start(5, 40000));
-    std::this_thread::sleep_for(milliseconds(500));
+    // 5 polls, 100 ms after each: one empty update takes 500 ms, so at most
+    // three of them end within 1.25 s of the start of the loop.
+    ASSERT_NO_FATAL_FAILURE(start(5, 100000));
+    const auto playing = std::chrono::steady_clock::now();
+    const std::string failure = "updated false\nDidn't receive any update message from server.\n";
+    EXPECT_TRUE(game->agent().waitForOutput(failure)) << game->agent().outputSoFar();
+    std::this_thread::sleep_until(playing + milliseconds(1250));
     const std::string out = game->agent().outputSoFar();
-    const std::size_t failures = countOf(out, "updated false\nDidn't receive any update message from server.\n");
-    EXPECT_GE(failures, 1u) << out;
-    EXPECT_LE(failures, 3u) << out;
+    EXPECT_LE(countOf(out, failure), 3u) << out;
     expectSilence(milliseconds(0), "while no world state came");
     finishNormally();
 }
@@ -387,13 +397,26 @@ TEST(MainLoopStartUp, HandshakeWithoutAnswerEndsWithItsLine)
                               std::to_string(game.server().port()) + " after 3 tries\n");
 }
 
+TEST(MainLoopStartUp, HandshakeAnnouncesTheConfiguredIdentity)
+{
+    // VT_ID and RC_ID differ, so that a swap of the two shows.
+    ScriptedServer server;
+    AgentProcess agent(kProgram, agentConfigIni(server.port(), kTries, kSleep, 7, 9, "keeper", "reds"));
+    ASSERT_TRUE(server.waitForHandshake(milliseconds(5000))) << agent.outputSoFar();
+    EXPECT_EQ(server.agentParameters(), std::string("<parameters>\n\t<rc_id>9</rc_id>\n\t<vt_id>7</vt_id>\n"
+                                                    "\t<nickname>keeper</nickname>\n\t<teamname>reds</teamname>\n"
+                                                    "\t<movement_mode>wheel_velocities</movement_mode>\n"
+                                                    "</parameters>") +
+                                            '\0');
+    server.sendToAgent(bareWorldState(true, "time over"));
+    EXPECT_EQ(agent.wait(std::chrono::seconds(5)).status, 0);
+}
+
 TEST(MainLoopStartUp, PortOptionReplacesAMissingPortTeam)
 {
     ScriptedServer server;
-    std::string config = agentConfigIni(server.port(), kTries, kSleep);
-    const std::size_t at = config.find("PORT_TEAM=");
-    config.erase(at, config.find('\n', at) + 1 - at);
-    AgentProcess agent(kProgram, config, {"-p", std::to_string(server.port())});
+    AgentProcess agent(kProgram, configWithout("PORT_TEAM", agentConfigIni(server.port(), kTries, kSleep)),
+                       {"-p", std::to_string(server.port())});
     ASSERT_TRUE(server.waitForHandshake(milliseconds(5000))) << agent.outputSoFar();
     ASSERT_TRUE(agent.waitForOutput("Basic player connection successfully initialized.\n"));
     server.sendToAgent(bareWorldState(true, "time over"));
@@ -410,16 +433,15 @@ struct ConfigCase {
     std::string err;
 };
 
-std::string configWithout(const std::string& key)
+// The config.ini for port 3000 with the given keys set to other values.
+std::string configWith(const std::vector<std::pair<std::string, std::string>>& values)
 {
     std::string config = agentConfigIni(3000);
-    const std::size_t at = config.find(key + "=");
-    return config.erase(at, config.find('\n', at) + 1 - at);
-}
-
-std::string configWith(const std::string& key, const std::string& value)
-{
-    return configWithout(key) + key + "=" + value + "\n";
+    for (const auto& [key, value] : values) {
+        const std::size_t at = config.find(key + "=");
+        config.replace(at, config.find('\n', at) - at, key + "=" + value);
+    }
+    return config;
 }
 
 void PrintTo(const ConfigCase& c, std::ostream* out)
@@ -476,11 +498,27 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         ConfigCase{"UnknownOption", agentConfigIni(3000), {"-x", "1"}, "", "Error bad argument \"-x\"\n"},
         ConfigCase{"MissingPortTeam", configWithout("PORT_TEAM"), {}, "Error converting  to i\n", ""},
-        ConfigCase{"PortTeamNotAnInteger", configWith("PORT_TEAM", "team"), {}, "Error converting team to i\n", ""},
+        ConfigCase{"PortTeamNotAnInteger", configWith({{"PORT_TEAM", "team"}}), {}, "Error converting team to i\n", ""},
         ConfigCase{"MissingVtId", configWithout("VT_ID"), {}, "Error converting  to i\n", ""},
-        ConfigCase{"RcIdNotAnInteger", configWith("RC_ID", "x1"), {}, "Error converting x1 to i\n", ""},
+        ConfigCase{"RcIdNotAnInteger", configWith({{"RC_ID", "x1"}}), {}, "Error converting x1 to i\n", ""},
         ConfigCase{"MissingTries", configWithout("TRIES"), {}, "Error converting  to i\n", ""},
-        ConfigCase{"SleepTooLarge", configWith("SLEEP", "2147483648"), {}, "Error converting 2147483648 to i\n", ""}),
+        ConfigCase{"SleepTooLarge", configWith({{"SLEEP", "2147483648"}}), {}, "Error converting 2147483648 to i\n", ""},
+        // With several bad keys the first one read names the error: the
+        // command line, then PORT_TEAM, VT_ID, RC_ID, TRIES and SLEEP.
+        ConfigCase{"CommandLineBeforeAnyKey",
+                   configWith({{"PORT_TEAM", "p"}}),
+                   {"-x", "1"},
+                   "",
+                   "Error bad argument \"-x\"\n"},
+        ConfigCase{"HelpBeforeAnyKey", configWith({{"PORT_TEAM", "p"}}), {"-help"}, kUsage, ""},
+        ConfigCase{"PortTeamBeforeVtId",
+                   configWith({{"VT_ID", "v"}, {"PORT_TEAM", "p"}}),
+                   {},
+                   "Error converting p to i\n",
+                   ""},
+        ConfigCase{"VtIdBeforeRcId", configWith({{"RC_ID", "r"}, {"VT_ID", "v"}}), {}, "Error converting v to i\n", ""},
+        ConfigCase{"RcIdBeforeTries", configWith({{"TRIES", "t"}, {"RC_ID", "r"}}), {}, "Error converting r to i\n", ""},
+        ConfigCase{"TriesBeforeSleep", configWith({{"SLEEP", "s"}, {"TRIES", "t"}}), {}, "Error converting t to i\n", ""}),
     [](const ::testing::TestParamInfo<ConfigCase>& info) { return info.param.label; });
 
 }  // namespace
