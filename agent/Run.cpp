@@ -16,6 +16,20 @@ double toDegrees(double radians) {
     return radians * 180 / kPi;
 }
 
+// The straight-line goalkeepers' turns: on one wheel, or on the spot.
+void pivotLeft(BasicPlayer& gPlayer) {
+    gPlayer.ax_set_velocity(0, 30);
+}
+void pivotRight(BasicPlayer& gPlayer) {
+    gPlayer.ax_set_velocity(30, 0);
+}
+void slowTurnLeft(BasicPlayer& gPlayer) {
+    gPlayer.ax_slow_turn_left();
+}
+void slowTurnRight(BasicPlayer& gPlayer) {
+    gPlayer.ax_slow_turn_right();
+}
+
 }  // namespace
 
 Run::Run()
@@ -148,6 +162,20 @@ void Run::supportOrPosition(WorldData& gWorldData, BasicPlayer& gPlayer, const M
     goTo(gWorldData, gPlayer, gWorldData.getMyStrPos(pass.my_id));
 }
 
+void Run::playRoles(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass& pass, BackTarget backTarget) {
+    if (pass.my_id == 1 || pass.my_id == 2) {
+        if (pass.close1 % 5 == pass.my_id && pass.ball.y < 0) {
+            gPlayer.runWithBallTo(backTarget(gWorldData, pass), 1.0);
+        } else {
+            goTo(gWorldData, gPlayer, gWorldData.getMyStrPos(pass.my_id));
+        }
+    } else if (pass.my_id == 3 || pass.my_id == 4) {
+        supportOrPosition(gWorldData, gPlayer, pass);
+    } else {
+        gPlayer.ax_go_to(gWorldData.ax_ball());
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Goalkeeper
 
@@ -256,8 +284,8 @@ const Run::StraightGoalieSettings Run::goalieStraightSettings = {
     static_cast<void (BasicPlayer::*)(cartesian_t)>(&BasicPlayer::ax_go_to),
     12.0,
     static_cast<void (BasicPlayer::*)(vector_t)>(&BasicPlayer::ax_go_to_goalie),
-    {0.0, 30.0},
-    {30.0, 0.0},
+    pivotLeft,
+    pivotRight,
 };
 
 const Run::StraightGoalieSettings Run::goalieStraightMoveSettings = {
@@ -267,8 +295,8 @@ const Run::StraightGoalieSettings Run::goalieStraightMoveSettings = {
     static_cast<void (BasicPlayer::*)(cartesian_t)>(&BasicPlayer::ax_go_to_goalie),
     15.0,
     static_cast<void (BasicPlayer::*)(vector_t)>(&BasicPlayer::ax_go_straight),
-    {-31.0, 31.0},  // the slow turns on the spot
-    {31.0, -31.0},
+    slowTurnLeft,
+    slowTurnRight,
 };
 
 void Run::keepStraightLine(WorldData& gWorldData, BasicPlayer& gPlayer, StraightGoalieState& state,
@@ -382,6 +410,9 @@ void Run::keepStraightLine(WorldData& gWorldData, BasicPlayer& gPlayer, Straight
     }
 
     // Turn toward the turning point; an angle that is not a number turns right.
-    const double* wheels = e < -T ? settings.turnLeft : settings.turnRight;
-    gPlayer.ax_set_velocity(wheels[0], wheels[1]);
+    if (e < -T) {
+        settings.turnLeft(gPlayer);
+    } else {
+        settings.turnRight(gPlayer);
+    }
 }

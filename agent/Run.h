@@ -89,8 +89,8 @@ private:
         void (BasicPlayer::*goToLine)(cartesian_t);     // back onto the line
         double facingTolerance;                         // degrees
         void (BasicPlayer::*followCrossing)(vector_t);  // toward the predicted crossing
-        double turnLeft[2];                             // wheels (left, right) to turn left
-        double turnRight[2];
+        void (*turnLeft)(BasicPlayer& gPlayer);         // toward the turning point
+        void (*turnRight)(BasicPlayer& gPlayer);
     };
     static const StraightGoalieSettings goalieStraightSettings;
     static const StraightGoalieSettings goalieStraightMoveSettings;
@@ -122,6 +122,12 @@ private:
     // Roles 3 and 4: the holder's choice, else support the other or take the
     // strategic position.
     static void supportOrPosition(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass& pass);
+    // Where a role 1 or 2 holder carries the ball in the own half.
+    typedef cartesian_t (*BackTarget)(WorldData& gWorldData, const MatchPass& pass);
+    // The role rules of agent-a, agent-b and agent-c after the opening: backs
+    // carry the ball toward backTarget, forwards as supportOrPosition, any
+    // other role drives to the ball.
+    static void playRoles(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass& pass, BackTarget backTarget);
     // uid = id + offset; false when that is no int (an id off the wire near
     // the int limits), so no such robot can be listed.
     static bool offsetUid(int id, int offset, int& uid);

@@ -27,6 +27,7 @@ protected:
 // Ball in the opponent half
 
 struct TurnCase {
+    const char* name;
     double heading;  // degrees; the turning point lies at bearing 0
     int turn;        // -1 left, 0 stop, 1 right
 };
@@ -59,11 +60,17 @@ TEST_P(WaitingGoalkeeper, FacesAlongItsLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Headings, WaitingGoalkeeper,
-                         ::testing::Values(TurnCase{90, 1}, TurnCase{10.1, 1}, TurnCase{9.9, 0}, TurnCase{0, 0},
-                                           TurnCase{350.1, 0}, TurnCase{349.9, -1}, TurnCase{270, -1}));
+                         ::testing::Values(TurnCase{"LineFarRight", 90, 1}, TurnCase{"LineJustBeyond10Right", 10.1, 1},
+                                           TurnCase{"LineJustWithin10Right", 9.9, 0},
+                                           TurnCase{"FacingAlongTheLine", 0, 0},
+                                           TurnCase{"LineJustWithin10Left", 350.1, 0},
+                                           TurnCase{"LineJustBeyond10Left", 349.9, -1},
+                                           TurnCase{"LineFarLeft", 270, -1}),
+                         caseName<TurnCase>);
 
-// At the two boundary angles the goalkeeper still sets a command of its own
-// rather than sending an older one again.
+// Around the two boundary angles the goalkeeper sets a command of its own
+// rather than sending an older one again. (The scene's self-localisation puts
+// the turning point at about 9.98 and -10.02 degrees, not exactly at +-10.)
 TEST_F(Goalkeeper, WaitingAtTheBoundaryAngleSetsACommand)
 {
     for (double heading : {10.0, 350.0}) {

@@ -30,7 +30,8 @@ TEST_P(PenaltyGoalieModes, KeepsGoalInEveryPlayMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayModes, PenaltyGoalieModes,
-                         ::testing::Values("play on", "kick off", "before kick off", "free kick", "goal kick"));
+                         ::testing::Values("play on", "kick off", "before kick off", "free kick", "goal kick"),
+                         playModeName);
 
 TEST_F(PenaltyGoalie, MouthIsTenMillimetresWider)
 {
@@ -123,6 +124,7 @@ TEST_F(PenaltyMatch, HoldersOfRolesTwoToFourDribble)
 }
 
 struct TrailCase {
+    const char* name;
     int id;
     double offsetX;  // beside the holder, 30 mm behind it; 0: strategic position
 };
@@ -146,7 +148,9 @@ TEST_P(PenaltyTrail, TrailTheHolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, PenaltyTrail,
-                         ::testing::Values(TrailCase{2, 70}, TrailCase{3, -70}, TrailCase{4, 0}));
+                         ::testing::Values(TrailCase{"Role2OnPlusX", 2, 70}, TrailCase{"Role3OnMinusX", 3, -70},
+                                           TrailCase{"Role4TakesItsPosition", 4, 0}),
+                         caseName<TrailCase>);
 
 // A role 2 or 3 robot whose ball owner is not found sets no command.
 TEST_F(PenaltyMatch, UnseenOwnerLeavesTheCommand)

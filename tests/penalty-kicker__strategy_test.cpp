@@ -35,7 +35,8 @@ TEST_P(PenaltyKickerModes, KicksInEveryPlayMode)
     EXPECT_EQ(run.ball2.y, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayModes, PenaltyKickerModes, ::testing::Values("play on", "kick off", "free kick"));
+INSTANTIATE_TEST_SUITE_P(PlayModes, PenaltyKickerModes, ::testing::Values("play on", "kick off", "free kick"),
+                         playModeName);
 
 TEST_F(PenaltyKicker, GoalkeepersAreThoseOfPenaltyGoalie)
 {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,22 +38,64 @@ std::string datagramOf(const BasicPlayer& player)
     return text.str() + std::string(1, '\0');
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// `text` with every number (an optional minus, digits, an optional fraction
+// and an optional exponent) replaced by '#'; the numbers go to `numbers`.
+std::string maskNumbers(const std::string& text, std::vector<double>& numbers)
+{
+    std::string masked;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        const bool startsNumber = isDigit(text[i]) || (text[i] == '-' && i + 1 < n && isDigit(text[i + 1]));
+        if (!startsNumber) {
+            masked += text[i++];
+            continue;
+        }
+        const std::size_t start = i;
+        if (text[i] == '-') {
+            ++i;
+        }
+        while (i < n && isDigit(text[i])) {
+            ++i;
+        }
+        if (i + 1 < n && text[i] == '.' && isDigit(text[i + 1])) {
+            i += 2;
+            while (i < n && isDigit(text[i])) {
+                ++i;
+            }
+        }
+        if (i < n && text[i] == 'e') {
+            std::size_t j = i + 1;
+            if (j < n && (text[j] == '-' || text[j] == '+')) {
+                ++j;
+            }
+            if (j < n && isDigit(text[j])) {
+                while (j < n && isDigit(text[j])) {
+                    ++j;
+                }
+                i = j;
+            }
+        }
+        numbers.push_back(std::strtod(text.substr(start, i - start).c_str(), nullptr));
+        masked += '#';
+    }
+    return masked;
+}
+
 // The same text with the same numbers, each within `tolerance`: this process
 // has measured other fields before, so its field-size estimates, and the
 // angles built on them, may differ from a fresh agent's in the last digits.
 ::testing::AssertionResult sameDatagram(const std::string& actual, const std::string& expected, double tolerance)
 {
-    static const std::regex number("-?[0-9]+(\\.[0-9]+)?(e[-+]?[0-9]+)?");
-    const std::string actualText = std::regex_replace(actual, number, "#");
-    const std::string expectedText = std::regex_replace(expected, number, "#");
     std::vector<double> a;
     std::vector<double> e;
-    for (std::sregex_iterator it(actual.begin(), actual.end(), number), end; it != end; ++it) {
-        a.push_back(std::strtod(it->str().c_str(), nullptr));
-    }
-    for (std::sregex_iterator it(expected.begin(), expected.end(), number), end; it != end; ++it) {
-        e.push_back(std::strtod(it->str().c_str(), nullptr));
-    }
+    const std::string actualText = maskNumbers(actual, a);
+    const std::string expectedText = maskNumbers(expected, e);
     bool same = actualText == expectedText && a.size() == e.size();
     for (std::size_t i = 0; same && i < a.size(); ++i) {
         same = std::fabs(a[i] - e[i]) <= tolerance;

@@ -23,6 +23,7 @@ protected:
 // Mode dispatch
 
 struct ModeCase {
+    const char* name;
     const char* playMode;
     bool acts;
 };
@@ -46,9 +47,13 @@ TEST_P(MatchDispatch, ActsOnlyWhileTheGameIsOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayModes, MatchDispatch,
-                         ::testing::Values(ModeCase{"play on", true}, ModeCase{"warn ending", true},
-                                           ModeCase{"kick off", false}, ModeCase{"free kick", false},
-                                           ModeCase{"Play on", false}, ModeCase{"warn_ending", false}));
+                         ::testing::Values(ModeCase{"PlayOn", "play on", true},
+                                           ModeCase{"WarnEnding", "warn ending", true},
+                                           ModeCase{"KickOff", "kick off", false},
+                                           ModeCase{"FreeKick", "free kick", false},
+                                           ModeCase{"CapitalisedPlayOn", "Play on", false},
+                                           ModeCase{"WarnEndingWithUnderscore", "warn_ending", false}),
+                         caseName<ModeCase>);
 
 TEST_F(MatchPlay, GoalkeeperHistoryStaysOutsideTheGame)
 {
@@ -71,6 +76,7 @@ TEST_F(MatchPlay, TestBehaveDoesNothing)
 // Lone rules: no teammate found
 
 struct LoneCase {
+    const char* name;
     int id;
     cartesian_t me;
     bool towardShootPoint;  // else toward (0, L/2)
@@ -100,13 +106,15 @@ TEST_P(LoneRules, FieldPlayersRunWithTheBall)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, LoneRules,
-                         ::testing::Values(LoneCase{1, {200, 0}, false}, LoneCase{2, {200, 0}, false},
-                                           LoneCase{3, {200, 0}, false}, LoneCase{4, {200, 0}, false},
-                                           LoneCase{9, {200, 0}, false},
+                         ::testing::Values(LoneCase{"Role1", 1, {200, 0}, false}, LoneCase{"Role2", 2, {200, 0}, false},
+                                           LoneCase{"Role3", 3, {200, 0}, false}, LoneCase{"Role4", 4, {200, 0}, false},
+                                           LoneCase{"Id9", 9, {200, 0}, false},
                                            // shoot_area 1: inside the attacking quarter, wide view
-                                           LoneCase{3, {200, 1200}, true}, LoneCase{6, {200, 1200}, true},
+                                           LoneCase{"Role3ShootingArea", 3, {200, 1200}, true},
+                                           LoneCase{"Id6ShootingArea", 6, {200, 1200}, true},
                                            // shoot_area -1: attacking quarter, narrow view
-                                           LoneCase{4, {1000, 1000}, false}));
+                                           LoneCase{"Role4NarrowView", 4, {1000, 1000}, false}),
+                         caseName<LoneCase>);
 
 TEST_F(MatchPlay, LoneGoalkeeperKeepsGoal)
 {
@@ -206,6 +214,7 @@ TEST_F(MatchPlay, PartialTeamForwardHoldsFarFromTheBall)
 }
 
 struct HalfCase {
+    const char* name;
     double ballY;
     bool runs;  // runs with the ball, else heads for the strategic position
 };
@@ -229,7 +238,9 @@ TEST_P(BackHolder, CarriesOnlyInTheOwnHalf)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BallY, BackHolder, ::testing::Values(HalfCase{-6, true}, HalfCase{6, false}));
+INSTANTIATE_TEST_SUITE_P(BallY, BackHolder,
+                         ::testing::Values(HalfCase{"OwnHalf", -6, true}, HalfCase{"OpponentHalf", 6, false}),
+                         caseName<HalfCase>);
 
 // ---------------------------------------------------------------------------
 // Stuck rules
@@ -253,7 +264,9 @@ TEST_P(StuckSelf, TurnsOnlyWithTheBallAboveAFifth)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BallY, StuckSelf, ::testing::Values(HalfCase{-700, true}, HalfCase{-740, false}));
+INSTANTIATE_TEST_SUITE_P(BallY, StuckSelf,
+                         ::testing::Values(HalfCase{"AboveAFifth", -700, true}, HalfCase{"BelowAFifth", -740, false}),
+                         caseName<HalfCase>);
 
 class StuckHolder : public MatchPlay, public ::testing::WithParamInterface<HalfCase> {};
 
@@ -286,7 +299,9 @@ TEST_P(StuckHolder, SupporterPushesThrough)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BallY, StuckHolder, ::testing::Values(HalfCase{-680, true}, HalfCase{-760, false}));
+INSTANTIATE_TEST_SUITE_P(BallY, StuckHolder,
+                         ::testing::Values(HalfCase{"AboveAFifth", -680, true}, HalfCase{"BelowAFifth", -760, false}),
+                         caseName<HalfCase>);
 
 // ---------------------------------------------------------------------------
 // Roles 1 and 2: the holder's pass with all four teammates found

@@ -7,12 +7,12 @@
 // its target, not the wheel tables), and the strategy object.
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "BasicPlayer.h"
+#include "OutputCapture.h"
 #include "Run.h"
 #include "SceneBuilder.h"
 #include "SkillCheck.h"
@@ -46,15 +46,23 @@ inline ::testing::AssertionResult sameCommand(const BasicPlayer& actual, const B
                                          << e.angle << " deg, " << e.strength << ")";
 }
 
-// Standard output written while `body` runs.
-template <typename Body>
-std::string outputOf(Body body)
+// The test name of a parameterised case: its `name` field.
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
 {
-    fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    body();
-    fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
+    return info.param.name;
+}
+
+// The test name of a play-mode case: the mode with its blanks as '_'.
+inline std::string playModeName(const ::testing::TestParamInfo<const char*>& info)
+{
+    std::string name = info.param;
+    for (char& ch : name) {
+        if (ch == ' ') {
+            ch = '_';
+        }
+    }
+    return name;
 }
 
 class StrategyFixture : public ::testing::Test {
