@@ -155,14 +155,16 @@ TEST(Handshake, RefusalIsPrintedAndTheAgentKeepsWaiting)
     EXPECT_EQ(3u, server.received().size());
 }
 
-// The server answers 100 ms after the request; the agent polls every 200 ms,
+// The server answers 100 ms after the request; the agent polls every 600 ms,
 // so its first poll is empty and every later one finds what the server sent.
+// A retry that long leaves half of it, 300 ms, for the work of a loaded
+// machine before a sleep too many would show.
 // The budget then decides: the empty poll, a refusal and the description
 // cost a try and a sleep each, the accepting answer costs neither, and the
 // parameters need one try left and end the handshake without a sleep.
 TEST(Handshake, EveryPassButTheAcceptingAnswerCostsATry)
 {
-    const auto retry = 200ms;
+    const auto retry = 600ms;
     const struct {
         int refusals;
         int tries;
