@@ -38,13 +38,7 @@ SceneBuilder scene(int id, cartesian_t me, double heading = 90, hyTeam team = TE
     return s;
 }
 
-::testing::AssertionResult near(cartesian_t actual, cartesian_t expected, double tolerance)
-{
-    if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << "), expected (" << expected.x
-                                         << ", " << expected.y << ")";
-}
+using tacticsprobe::near;
 
 // Repeats isMeStopped calls on the loaded scene; the number of the first call
 // that returned true, or 0.

@@ -21,14 +21,6 @@ SceneBuilder scene(int id, cartesian_t me, double heading)
     return s;
 }
 
-::testing::AssertionResult near(cartesian_t actual, cartesian_t expected, double tolerance)
-{
-    if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << "), expected (" << expected.x
-                                         << ", " << expected.y << ")";
-}
-
 ::testing::AssertionResult same(const std::string& actual, const std::string& expected)
 {
     if (actual == expected)
@@ -122,6 +114,14 @@ std::vector<Case> check(Bodies bodies)
                      near(aim, {world.getGoalWidth(0) / 4.5, world.getFieldLength(0) / 2 + 5}, 1e-9)});
     cases.push_back({"getShootPoint line", same(out, shootLines[column])});
     return cases;
+}
+
+::testing::AssertionResult near(cartesian_t actual, cartesian_t expected, double tolerance)
+{
+    if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << "), expected (" << expected.x
+                                         << ", " << expected.y << ")";
 }
 
 }  // namespace tacticsprobe

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BasicUtils.h"
+
 // Tells apart, through behaviour, the bodies of the five tactical queries of
 // the world model that differ between programs (home and strategic
 // positions, pass point, opponent threat, shoot point). Each case runs one
@@ -27,6 +29,9 @@ struct Case {
 };
 
 std::vector<Case> check(Bodies bodies);
+
+// Whether a point lies within tolerance mm of the expected one on both axes.
+::testing::AssertionResult near(cartesian_t actual, cartesian_t expected, double tolerance);
 
 }  // namespace tacticsprobe
 
