@@ -9,8 +9,6 @@ using namespace skillcheck;
 
 namespace {
 
-const GoToMember kGoTo = static_cast<GoToMember>(&BasicPlayer::ax_go_to);
-const GoToMember kGoalie = static_cast<GoToMember>(&BasicPlayer::ax_go_to_goalie);
 const GoToMember kSlow = &BasicPlayer::ax_go_to_slow;
 
 TEST(AgentBGoTo, TunedTable)

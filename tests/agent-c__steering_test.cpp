@@ -9,9 +9,6 @@ using namespace skillcheck;
 
 namespace {
 
-const GoToMember kGoTo = static_cast<GoToMember>(&BasicPlayer::ax_go_to);
-const GoToMember kGoalie = static_cast<GoToMember>(&BasicPlayer::ax_go_to_goalie);
-
 TEST(AgentCGoTo, IsAgentB)
 {
     const GoToCase cases[] = {

@@ -12,8 +12,6 @@ using namespace skillcheck;
 
 namespace {
 
-const GoToMember kGoTo = static_cast<GoToMember>(&BasicPlayer::ax_go_to);
-const GoToMember kGoalie = static_cast<GoToMember>(&BasicPlayer::ax_go_to_goalie);
 const GoToMember kQuick = &BasicPlayer::ax_go_to_quick;
 const double kInf = std::numeric_limits<double>::infinity();
 

@@ -13,8 +13,6 @@ using namespace skillcheck;
 
 namespace {
 
-const GoToMember kGoTo = static_cast<GoToMember>(&BasicPlayer::ax_go_to);
-const GoToMember kGoalie = static_cast<GoToMember>(&BasicPlayer::ax_go_to_goalie);
 const GoToMember kSlow = &BasicPlayer::ax_go_to_slow;
 const GoToMember kGoalieSlow = &BasicPlayer::ax_go_to_goalie_slow;
 const GoToMember kOriginal = &BasicPlayer::ax_go_to_original;

@@ -68,10 +68,15 @@ inline ::testing::AssertionResult isKick(const BasicPlayer& player, double radia
     return ::testing::AssertionSuccess();
 }
 
-// One call of a polar go-to member and the command and `back` it must leave.
 typedef void (BasicPlayer::*GoToMember)(vector_t);
+
+// The polar forms of the two go-tos that every program builds.
+inline const GoToMember kGoTo = static_cast<GoToMember>(&BasicPlayer::ax_go_to);
+inline const GoToMember kGoalie = static_cast<GoToMember>(&BasicPlayer::ax_go_to_goalie);
+
 const int kBackUntouched = -1;   // the member leaves `back` as it was
 
+// One call of a polar go-to member and the command and `back` it must leave.
 struct GoToCase {
     const char* what;
     GoToMember member;
