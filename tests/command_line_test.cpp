@@ -88,6 +88,7 @@ const Case kCases[] = {
     {"help_with_another_argument", {"agent", "-help", "x"}, false, "", "Error bad argument \"-help\"\n",
      kFromFile},
     {"help_misspelt_alone", {"agent", "-hel"}, false, "Invalid argument list\n", "", kFromFile},
+    {"help_with_more_letters_alone", {"agent", "-helpx"}, false, "Invalid argument list\n", "", kFromFile},
     {"option_alone", {"agent", "-p"}, false, "Invalid argument list\n", "", kFromFile},
     {"every_option",
      {"agent", "-p", "4000", "-n", "kicker", "-r", "3", "-v", "8", "-t", "Reds"},
