@@ -330,6 +330,18 @@ void expectDefaultMe(const WorldDataApplication& m)
     EXPECT_FALSE(m.Me().found());
 }
 
+// Robot 4 with a status text that is not exactly "found": it reads, and the
+// robot is not found.
+MessageCase notFoundBy(const char* name, const std::string& status)
+{
+    return MessageCase{name, "<agent_id>4</agent_id><status>" + status + "</status>", true,
+                       [](const WorldDataApplication& m) {
+                           EXPECT_FALSE(m.isAgentFound());
+                           EXPECT_FALSE(m.Me().found());
+                           EXPECT_EQ(m.Me().uid(), 4);
+                       }};
+}
+
 const std::string kRobots =
     "<teamMate><id>1</id><nickname>ann</nickname><status>found</status><dist>300</dist>"
     "<angle>-90</angle><orientation>45</orientation></teamMate>"
@@ -394,12 +406,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(m.mScore.mYellow, 2);
                         EXPECT_EQ(m.mScore.mBlue, 1);
                     }},
-        MessageCase{"StatusCaseMatters", "<agent_id>4</agent_id><status>Found</status>", true,
-                    [](const WorldDataApplication& m) {
-                        EXPECT_FALSE(m.isAgentFound());
-                        EXPECT_FALSE(m.Me().found());
-                        EXPECT_EQ(m.Me().uid(), 4);
-                    }},
+        notFoundBy("StatusCaseMatters", "Found"), notFoundBy("StatusTrailingBlank", "found "),
+        notFoundBy("StatusLonger", "founds"),
         MessageCase{"WithoutAgentId", "<status>found</status>", true,
                     [](const WorldDataApplication& m) {
                         EXPECT_EQ(m.Me().uid(), -1);
