@@ -168,6 +168,18 @@ TEST_F(MainLoop, LostSearchRowBoundaries)
     finishNormally();
 }
 
+TEST_F(MainLoop, WhereIAmIsOnStandardOutputWhileTheAgentRuns)
+{
+    // An empty update gives up only after 10 s: until then nothing else is
+    // printed, so the line can only be there if it was flushed.
+    const int patientTries = 5000;
+    ASSERT_NO_FATAL_FAILURE(start(patientTries));
+    expectAnswer(kLost, wheelsDatagram(-50, 50), "lost pass");
+    EXPECT_TRUE(game->agent().waitForOutput(kReadyLines + "Where I'am?!\n", milliseconds(2000)))
+        << game->agent().outputSoFar();
+    finishNormally();
+}
+
 TEST_F(MainLoop, FoundPassRestartsTheSearch)
 {
     ASSERT_NO_FATAL_FAILURE(start());
