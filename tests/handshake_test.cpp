@@ -161,33 +161,44 @@ TEST(Handshake, RefusalIsPrintedAndTheAgentKeepsWaiting)
 // machine before a sleep too many would show.
 // The budget then decides: the empty poll, a refusal and the description
 // cost a try and a sleep each, the accepting answer costs neither, and the
-// parameters need one try left and end the handshake without a sleep.
+// parameters need one try left and end the handshake without a sleep. When
+// the parameters already wait behind the description, only the cost of the
+// description pass keeps them from being taken at once.
 TEST(Handshake, EveryPassButTheAcceptingAnswerCostsATry)
 {
     const auto retry = 600ms;
     const struct {
         int refusals;
+        bool parametersBehindDescription;
         int tries;
         bool connects;
     } cases[] = {
-        {0, 2, false},
-        {0, 3, true},
-        {1, 3, false},
-        {1, 4, true},
+        {0, false, 2, false},
+        {0, false, 3, true},
+        {1, false, 3, false},
+        {1, false, 4, true},
+        {0, true, 2, false},
+        {0, true, 3, true},
     };
     for (const auto& c : cases) {
         ServerScript script;
         script.refusals = c.refusals;
         script.answerDelay = 100ms;
+        script.parametersBehindDescription = c.parametersBehindDescription;
         ScriptedServer server(script);
         const Outcome outcome = connect("127.0.0.1", server.port(), c.tries,
                                         static_cast<int>(std::chrono::microseconds(retry).count()));
-        EXPECT_EQ(c.connects, outcome.properties.has_value())
-            << c.refusals << " refusals, " << c.tries << " tries: " << outcome.out;
+        const std::string label =
+            std::to_string(c.refusals) + " refusals, " + std::to_string(c.tries) + " tries, parameters " +
+            (c.parametersBehindDescription ? "behind the description" : "on confirmation");
+        EXPECT_EQ(c.connects, outcome.properties.has_value()) << label << ": " << outcome.out;
         if (c.connects) {
             // tries - 1 sleeps; one more, after the accepting answer or the
-            // parameters, would pass the mark of tries - 1/2 retry times.
-            EXPECT_LT(outcome.took, retry * (2 * c.tries - 1) / 2) << c.refusals << " refusals";
+            // parameters, would pass the mark of tries - 1/2 retry times,
+            // and one less, after the description, would not reach tries - 1.
+            const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(outcome.took).count();
+            EXPECT_LT(outcome.took, retry * (2 * c.tries - 1) / 2) << label << ": " << took << " ms";
+            EXPECT_GE(outcome.took, retry * (c.tries - 1)) << label << ": " << took << " ms";
         } else {
             EXPECT_EQ("Could not connect to 127.0.0.1:" + std::to_string(server.port()) + " after " +
                           std::to_string(c.tries) + " tries",

@@ -104,7 +104,8 @@ void ScriptedServer::handle(const std::string& datagram, const sockaddr_in& from
         mQueue.push_back(datagram);
         break;
     case Stage::Confirmation:
-        sendFrom(mFd, parametersMessage());
+        if (!mScript.parametersBehindDescription)
+            sendFrom(mFd, parametersMessage());
         mStage = Stage::AgentParameters;
         break;
     case Stage::AgentParameters:
@@ -124,6 +125,8 @@ void ScriptedServer::answerRequest()
         sendFrom(mFd, "<connect>false</connect>");
     sendFrom(mFd, "<connect>true</connect>");
     sendFrom(mFd, mScript.description);
+    if (mScript.parametersBehindDescription)
+        sendFrom(mFd, parametersMessage());
     mStage = Stage::Confirmation;
 }
 

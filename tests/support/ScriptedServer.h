@@ -37,6 +37,9 @@ struct ServerScript {
     // The default table: false gives port_team_yellow this server's port and
     // port_team_blue the port + 1; true the other way round.
     bool agentIsBlue = false;
+    // true: the parameters go out right behind the description, before the
+    // confirmation comes; the confirmation then gets no answer.
+    bool parametersBehindDescription = false;
 };
 
 // A game server on 127.0.0.1 for tests and demos. A background thread serves
