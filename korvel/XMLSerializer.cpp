@@ -1,6 +1,7 @@
 #include "XMLSerializer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -15,6 +16,57 @@ XMLItemType kindOf(pugi::xml_node node)
             hasText = hasText || *child.value() != '\0';
     }
     return hasText ? XML_LEAF : XML_LEAF_NOCONTENT;
+}
+
+// The lead bytes of the multi-byte sequences of UTF-8: how many continuation
+// bytes follow and the range of the first of them. Those ranges keep out the
+// overlong encodings, the surrogates U+D800..U+DFFF and everything above
+// U+10FFFF; every later continuation byte lies in 80..BF. The bytes 80..C1
+// and F5..FF lead no sequence.
+struct Utf8Lead {
+    unsigned char from;  // the lead bytes from..to, inclusive
+    unsigned char to;
+    std::size_t continuations;
+    unsigned char firstLow;  // the first continuation byte lies in firstLow..firstHigh
+    unsigned char firstHigh;
+};
+
+const Utf8Lead kUtf8Leads[] = {
+    {0xC2, 0xDF, 1, 0x80, 0xBF},
+    {0xE0, 0xE0, 2, 0xA0, 0xBF},  // E0 80..9F would be overlong
+    {0xE1, 0xEC, 2, 0x80, 0xBF},
+    {0xED, 0xED, 2, 0x80, 0x9F},  // ED A0..BF would be a surrogate
+    {0xEE, 0xEF, 2, 0x80, 0xBF},
+    {0xF0, 0xF0, 3, 0x90, 0xBF},  // F0 80..8F would be overlong
+    {0xF1, 0xF3, 3, 0x80, 0xBF},
+    {0xF4, 0xF4, 3, 0x80, 0x8F},  // F4 90..BF would lie above U+10FFFF
+};
+
+// True when the text is strict UTF-8: every sequence led by a lead byte,
+// complete, and the shortest encoding of a code point up to U+10FFFF that is
+// no surrogate.
+bool isUtf8(const std::string& text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const unsigned char lead = static_cast<unsigned char>(text[at++]);
+        if (lead < 0x80)
+            continue;
+        const auto holdsLead = [lead](const Utf8Lead& r) { return r.from <= lead && lead <= r.to; };
+        const Utf8Lead* row = std::find_if(std::begin(kUtf8Leads), std::end(kUtf8Leads), holdsLead);
+        if (row == std::end(kUtf8Leads) || text.size() - at < row->continuations)
+            return false;
+        unsigned char low = row->firstLow;
+        unsigned char high = row->firstHigh;
+        for (std::size_t i = 0; i < row->continuations; ++i) {
+            const unsigned char byte = static_cast<unsigned char>(text[at++]);
+            if (byte < low || byte > high)
+                return false;
+            low = 0x80;
+            high = 0xBF;
+        }
+    }
+    return true;
 }
 
 std::string escaped(const std::string& text)
@@ -55,6 +107,10 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // at the first one, so a trailing NUL (or anything a sender leaves behind
     // it) is never parsed.
     text.erase(std::min(text.find('\0'), text.size()));
+    // XML text is UTF-8, and text that is not is no document at all; the
+    // parser would take any bytes, so they are checked first.
+    if (!isUtf8(text))
+        return XMLItem(nullptr, pugi::xml_node(), XML_ERROREOUS);
 
     // Parsed as a fragment, so that text or a second element beside the root
     // shows up as a node of the document and the text can be refused.

@@ -228,6 +228,8 @@ TEST(ReceiveConnectionResponse, AcceptsOnlyTheTrueConnectLeaf)
         {"<answer>false</answer>", false, invalid},
         {"<connect><type>Server</type></connect>", false, corrupted + invalid},
         {"not xml at all", false, corrupted + invalid},
+        // An accepting answer in text that is not UTF-8 (a stray continuation byte) is no answer.
+        {"<connect x=\"\x80\">true</connect>", false, corrupted + invalid},
         // The corrupted-message line does not end the test.
         {"<connect>true<x/></connect>", true, corrupted},
     };

@@ -231,6 +231,9 @@ TEST_F(MainLoop, WorldStatesThatDoNotReadGetNoAnswer)
         {"plain text", "hello", "Error processing XML data\n"},
         {"a leaf the message does not have", "<worldData><status>found</status><weather>rain</weather></worldData>",
          "Some error occurred while trying to read message received by server.\nError processing XML data\n"},
+        // An encoded surrogate: not UTF-8, so not XML; read, it would be an
+        // empty world in which the robot searches for itself.
+        {"bytes that are not UTF-8", "<worldData>\xED\xB3\xBF</worldData>", "Error processing XML data\n"},
     };
     ASSERT_NO_FATAL_FAILURE(start());
     for (const Case& c : cases) {
@@ -242,7 +245,9 @@ TEST_F(MainLoop, WorldStatesThatDoNotReadGetNoAnswer)
     }
     // The agent still answers the next world state that reads.
     expectAnswer(kFoundNotPlaying, emptyCommandDatagram(), "a good world state after them");
-    finishNormally();
+    AgentResult result = finishNormally();
+    EXPECT_EQ(countOf(result.out, "Error processing XML data\n"), cases.size()) << result.out;
+    EXPECT_EQ(countOf(result.out, "Where I'am?!\n"), 0u) << result.out;
 }
 
 TEST_F(MainLoop, UpdateGivesUpAfterTriesEmptyPolls)

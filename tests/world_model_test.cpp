@@ -79,13 +79,14 @@ TEST(ReadDatagram, WellFormedMessageReplacesTheHeldOne)
     EXPECT_EQ(failureOf([&] { world.hyMiddleField(); }), "Logic error in flag request");
 }
 
-// A datagram that is not XML at all is a message that did not read: it is
-// reported, and the pass ends as for any unreadable message, rather than
-// leaving an empty world in which the robot would think itself lost.
+// A datagram that is not XML at all (nor UTF-8, which XML text must be) is a
+// message that did not read: it is reported, and the pass ends as for any
+// unreadable message, rather than leaving an empty world in which the robot
+// would think itself lost.
 TEST(ReadDatagram, TextThatIsNotXmlDoesNotRead)
 {
     const std::vector<std::string> texts = {"", "not xml", "<worldData><time>1</time>", std::string("\0", 1),
-                                            "<worldData></wrong>"};
+                                            "<worldData></wrong>", "<worldData>\xED\xB3\xBF</worldData>"};
     for (const std::string& text : texts) {
         WorldData world(0, 1, TEAM_YELLOW);
         ASSERT_TRUE(loadScene(world, scene()));

@@ -223,6 +223,13 @@ TEST_P(Parsing, GivesTheRootsKindNameContentAndChildren)
 
 const std::string kNul(1, '\0');
 
+// U+007F, U+0080, U+07FF, U+0800, U+0FFF, U+1000, U+CFFF, U+D000, U+D7FF,
+// U+E000, U+FFFD, U+10000, U+3FFFF, U+40000, U+FFFFF, U+100000, U+10FFFF.
+const std::string kUtf8RangeEnds =
+    "\x7F" "\xC2\x80" "\xDF\xBF" "\xE0\xA0\x80" "\xE0\xBF\xBF" "\xE1\x80\x80" "\xEC\xBF\xBF" "\xED\x80\x80"
+    "\xED\x9F\xBF" "\xEE\x80\x80" "\xEF\xBF\xBD" "\xF0\x90\x80\x80" "\xF0\xBF\xBF\xBF" "\xF1\x80\x80\x80"
+    "\xF3\xBF\xBF\xBF" "\xF4\x80\x80\x80" "\xF4\x8F\xBF\xBF";
+
 INSTANTIATE_TEST_SUITE_P(
     WellFormed, Parsing,
     testing::Values(
@@ -238,6 +245,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"CharacterReference", "<a>&#65;&#x42;</a>", XML_LEAF, "a", "AB", 0},
         ParseCase{"CData", "<a><![CDATA[x<y]]></a>", XML_LEAF, "a", "x<y", 0},
         ParseCase{"Utf8", "<a>\xC2\xBA</a>", XML_LEAF, "a", "\xC2\xBA", 0},
+        // A nickname with a two-byte and a four-byte character keeps its bytes.
+        ParseCase{"Utf8Nickname", "<nickname>Jos\xC3\xA9 \xF0\x9F\xA4\x96</nickname>", XML_LEAF, "nickname",
+                  "Jos\xC3\xA9 \xF0\x9F\xA4\x96", 0},
+        // The first and last code points of each lead byte's range, beside the
+        // overlong forms, the surrogates and the end of Unicode: all UTF-8.
+        ParseCase{"Utf8RangeEnds", "<a>" + kUtf8RangeEnds + "</a>", XML_LEAF, "a", kUtf8RangeEnds, 0},
         ParseCase{"Attributes", "<a x=\"1\" y='2'>t</a>", XML_LEAF, "a", "t", 0},
         ParseCase{"Prolog", "<?xml version=\"1.0\"?>\n<!-- c --><a>1</a>\n", XML_LEAF, "a", "1", 0},
         ParseCase{"Doctype", "<!DOCTYPE a><a>1</a>", XML_LEAF, "a", "1", 0},
@@ -245,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"TrailingNul", "<a>1</a>" + kNul, XML_LEAF, "a", "1", 0},
         ParseCase{"TrailingNuls", "<a><b/></a>" + kNul + kNul + kNul, XML_NESTED, "a", "default", 1},
         ParseCase{"BytesAfterTheNul", "<a>1</a>" + kNul + "<b>stale", XML_LEAF, "a", "1", 0},
+        ParseCase{"NotUtf8AfterTheNul", "<a>1</a>" + kNul + "\xED\xA0\x80", XML_LEAF, "a", "1", 0},
         // The parser forgives a stray '&' or an unknown entity: a nickname that a
         // server forgot to escape reads as it was sent, and the datagram is not lost.
         ParseCase{"StrayAmpersand", "<a>x & y</a>", XML_LEAF, "a", "x & y", 0},
@@ -268,6 +282,28 @@ INSTANTIATE_TEST_SUITE_P(
         refused("TextBeforeRoot", "junk<a/>"), refused("CDataBesideRoot", "<a/><![CDATA[x]]>"),
         refused("NulInsideText", "<a>x" + kNul + "y</a>"), refused("NulFirst", kNul + "<a/>"),
         refused("Truncated", "<worldData><time>1")),
+    ByLabel());
+
+// Bytes that are not UTF-8 make the whole text no XML document, wherever they
+// stand before the first NUL.
+INSTANTIATE_TEST_SUITE_P(
+    NotUtf8, Parsing,
+    testing::Values(
+        // The shortest form only: U+007F in two bytes, U+07FF in three, U+FFFF in four.
+        refused("OverlongTwoBytes", "<a>\xC1\xBF</a>"),
+        refused("OverlongThreeBytes", "<a>\xE0\x9F\xBF</a>"),
+        refused("OverlongFourBytes", "<a>\xF0\x8F\xBF\xBF</a>"),
+        // U+D800 and U+DCFF: surrogates are no characters.
+        refused("EncodedSurrogate", "<a>\xED\xA0\x80</a>"),
+        refused("LowSurrogate", "<worldData>\xED\xB3\xBF</worldData>"),
+        // U+110000, and a lead byte of nothing but code points beyond it.
+        refused("AboveTheLastCodePoint", "<a>\xF4\x90\x80\x80</a>"),
+        refused("LeadF5", "<a>\xF5\x80\x80\x80</a>"),
+        // The euro sign E2 82 AC without its last byte.
+        refused("TruncatedSequence", "<a>\xE2\x82</a>"),
+        refused("StrayContinuation", "<a>\x80</a>"),
+        refused("ContinuationAfterASequence", "<a>\xC3\xA9\xA9</a>"),
+        refused("InAComment", "<a>1</a><!--\xFF-->")),
     ByLabel());
 
 TEST(Items, ItemizeGivesTheDirectChildElementsInOrderWithTheirKinds)

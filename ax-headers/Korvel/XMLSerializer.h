@@ -17,10 +17,13 @@ public:
     // Parses the stream's text up to its first NUL byte (so a sender's trailing
     // NUL is dropped) and returns its root element. Every item taken from the
     // root keeps the parsed document alive, so the stream may go at once. Text
-    // that does not parse (an unclosed or mismatched tag, a bad name, an
-    // unquoted attribute), or that holds anything but one element (blanks,
-    // comments and the prolog aside), gives a root of kind XML_ERROREOUS with
-    // no children. A stray '&' or an unknown entity is kept as text.
+    // that is not strict UTF-8 (an overlong encoding, an encoded surrogate, a
+    // code point above U+10FFFF, a sequence cut short or a stray continuation
+    // byte, anywhere before the NUL), text that does not parse (an unclosed or
+    // mismatched tag, a bad name, an unquoted attribute), or text that holds
+    // anything but one element (blanks, comments and the prolog aside), gives
+    // a root of kind XML_ERROREOUS with no children. A stray '&' or an unknown
+    // entity is kept as text.
     static XMLItem documentToRoot(std::istream& in);
 
     // Fills items with the direct child elements of the slice, in document order.

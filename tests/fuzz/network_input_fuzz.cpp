@@ -36,6 +36,34 @@ XMLItem rootOf(const std::string& text)
     return XMLSerializer::documentToRoot(in);
 }
 
+// Whether the text is UTF-8, worked out by decoding it, unlike the XML layer's
+// own check: each sequence complete, its code point needing every byte of it,
+// below U+110000 and no surrogate.
+bool decodesAsUtf8(const std::string& text)
+{
+    const std::uint32_t smallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const unsigned char lead = static_cast<unsigned char>(text[at++]);
+        int length = 0;  // the lead byte's leading one bits
+        while (length < 8 && (lead & (0x80 >> length)) != 0)
+            ++length;
+        if (length == 0)
+            continue;
+        if (length == 1 || length > 4)
+            return false;
+        std::uint32_t code = lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i, ++at) {
+            if (at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (static_cast<unsigned char>(text[at]) & 0x3F);
+        }
+        if (code < smallestOfLength[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+    }
+    return true;
+}
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -44,6 +72,8 @@ bool isBlank(char c)
 // A text written as a leaf value must come back as one element without
 // children; without NUL or carriage return (which the parser turns into a
 // newline) and with something besides blanks, it must come back unchanged.
+// A value that is not UTF-8 (raw bytes, or what a character reference to a
+// surrogate gives) makes the written text no XML at all.
 void checkLeafWriting(const std::string& value)
 {
     std::ostringstream doc;
@@ -51,6 +81,10 @@ void checkLeafWriting(const std::string& value)
     const XMLItem root = rootOf(doc.str());
     if (value.find('\0') != std::string::npos)
         return;
+    if (!decodesAsUtf8(value)) {
+        require(root.getItemType() == XML_ERROREOUS, "text that is not UTF-8 is refused");
+        return;
+    }
     require(root.getName() == "v", "a written leaf keeps its name");
     std::vector<XMLItem> children;
     XMLSerializer::itemize(root, children);
