@@ -248,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(BallY, BackHolder,
 class StuckSelf : public MatchPlay, public ::testing::WithParamInterface<HalfCase> {};
 
 // A holder that has stood still off the field turns on its left wheel, but
-// only while the ball is above y = -L/5 (-720 here).
+// only while the ball is above y = -L/5 (-720 here). The world model places
+// the ball to within a millimetre or so, hence the check of the side it sees.
 TEST_P(StuckSelf, TurnsOnlyWithTheBallAboveAFifth)
 {
     const SceneBuilder s = scene(1, {0, -1810}, 90, {0, GetParam().ballY}).teammate(2, {800, 0});
@@ -256,6 +257,7 @@ TEST_P(StuckSelf, TurnsOnlyWithTheBallAboveAFifth)
         load(s);
         run.playOnBehave(world, player);
     }
+    ASSERT_EQ(world.getGlobalPosOfBall().y > -L() / 5, GetParam().runs) << world.getGlobalPosOfBall().y;
     if (GetParam().runs) {
         EXPECT_TRUE(skillcheck::isWheels(player, 0, 45));
     } else {
@@ -265,17 +267,22 @@ TEST_P(StuckSelf, TurnsOnlyWithTheBallAboveAFifth)
 }
 
 INSTANTIATE_TEST_SUITE_P(BallY, StuckSelf,
-                         ::testing::Values(HalfCase{"AboveAFifth", -700, true}, HalfCase{"BelowAFifth", -740, false}),
+                         ::testing::Values(HalfCase{"AboveAFifth", -700, true},
+                                           HalfCase{"JustAboveAFifth", -719.5, true},
+                                           HalfCase{"JustBelowAFifth", -720.5, false},
+                                           HalfCase{"BelowAFifth", -740, false}),
                          caseName<HalfCase>);
 
 class StuckHolder : public MatchPlay, public ::testing::WithParamInterface<HalfCase> {};
 
 // The supporter of a holder that has stood still drives to a point 20 mm
-// beyond the ball, while the ball is above y = -L/5.
+// beyond the ball, while the ball is above y = -L/5. The supporter sees the
+// ball 135 mm away, 25 degrees to its left: 20 mm beyond takes the target past
+// the go-to's 150 mm band limit, 10 mm would not.
 TEST_P(StuckHolder, SupporterPushesThrough)
 {
     const double y = GetParam().ballY;
-    const SceneBuilder s = scene(2, {100, y - 150}, 90, {0, y})
+    const SceneBuilder s = scene(2, {57, y - 122}, 90, {0, y})
                                .teammate(0, {0, -1700})
                                .teammate(1, {0, y - 50})
                                .teammate(3, {-800, 300})
@@ -285,6 +292,8 @@ TEST_P(StuckHolder, SupporterPushesThrough)
         run.playOnBehave(world, player);
     }
     ASSERT_EQ(world.getClosestTeammateTo(world.getGlobalPosOfBall(), 2), 2);
+    ASSERT_EQ(world.ax_ball().length, 135);
+    ASSERT_EQ(world.getGlobalPosOfBall().y > -L() / 5, GetParam().runs) << world.getGlobalPosOfBall().y;
     BasicPlayer toPosition(TEAM_BLUE);
     toPosition.setWorldData(&world);
     toPosition.ax_go_to(local(world.getMyStrPos(2)));
@@ -300,7 +309,10 @@ TEST_P(StuckHolder, SupporterPushesThrough)
 }
 
 INSTANTIATE_TEST_SUITE_P(BallY, StuckHolder,
-                         ::testing::Values(HalfCase{"AboveAFifth", -680, true}, HalfCase{"BelowAFifth", -760, false}),
+                         ::testing::Values(HalfCase{"AboveAFifth", -680, true},
+                                           HalfCase{"JustAboveAFifth", -719.5, true},
+                                           HalfCase{"JustBelowAFifth", -720.5, false},
+                                           HalfCase{"BelowAFifth", -760, false}),
                          caseName<HalfCase>);
 
 // ---------------------------------------------------------------------------
@@ -373,7 +385,9 @@ struct SupportCase {
 class ForwardSupport : public MatchPlay, public ::testing::WithParamInterface<SupportCase> {};
 
 // Role 3 stands 60 mm on the -x side of a role-4 holder, role 4 60 mm on the
-// +x side of a role-3 holder, while that holder is above y = -L/3 (-1200).
+// +x side of a role-3 holder, while that holder is above y = -L/3 (-1200). The
+// world model places the holder to within a millimetre or so, hence the check
+// of the side it sees.
 TEST_P(ForwardSupport, BesideTheOtherForward)
 {
     const SupportCase& c = GetParam();
@@ -387,6 +401,10 @@ TEST_P(ForwardSupport, BesideTheOtherForward)
     }
     load(s);
     ASSERT_EQ(world.getClosestTeammateTo(world.getGlobalPosOfBall(), 1), c.holder);
+    if (c.holder == 7 - c.id) {  // the other forward
+        ASSERT_EQ(world.getGlobalPosOfTeammate(c.holder).y > -L() / 3, c.offsetX != 0)
+            << world.getGlobalPosOfTeammate(c.holder).y;
+    }
     run.playOnBehave(world, player);
     if (c.offsetX != 0) {
         const cartesian_t h = world.getGlobalPosOfTeammate(c.holder);
@@ -400,6 +418,8 @@ TEST_P(ForwardSupport, BesideTheOtherForward)
 INSTANTIATE_TEST_SUITE_P(
     Holders, ForwardSupport,
     ::testing::Values(SupportCase{"Role3BesideRole4", 3, 4, -1150, -60},
+                      SupportCase{"Role3HolderJustAboveAThird", 3, 4, -1199.75, -60},
+                      SupportCase{"Role3HolderJustBelowAThird", 3, 4, -1200.5, 0},
                       SupportCase{"Role3HolderTooDeep", 3, 4, -1250, 0},
                       SupportCase{"Role4BesideRole3", 4, 3, -1150, 60},
                       SupportCase{"Role4HolderTooDeep", 4, 3, -1250, 0},
