@@ -110,6 +110,7 @@ struct TrackCase {
     double crossing;     // expected target x, mm (NAN: the ball's x)
     double tolerance;
     int edge;            // +1 / -1: clamped to that edge of the mouth
+    bool level;          // the first sample takes the y of the second, to the last bit
 };
 
 class Tracking : public Goalkeeper, public ::testing::WithParamInterface<TrackCase> {};
@@ -118,7 +119,13 @@ TEST_P(Tracking, TargetsWhereThePathCrossesItsLine)
 {
     const TrackCase& c = GetParam();
     pass({0, -1770}, 0, c.first);
-    pass({0, -1770}, 0, c.second);
+    load(scene(0, {0, -1770}, 0, c.second));
+    if (c.level) {
+        // Measured positions seldom share a y exactly; a path along the goal
+        // line has its crossing at infinity.
+        run.ball2.y = world.getGlobalPosOfBall().y;
+    }
+    run.goalie(world, player);
     if (c.edge != 0) {
         EXPECT_EQ(run.pre.x, c.edge * halfMouth());
     } else if (std::isnan(c.crossing)) {
@@ -135,16 +142,17 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, Tracking,
     ::testing::Values(
         // not moved beyond focus: shadow the ball
-        TrackCase{"BallStill", {150, -1000}, {150, -1000}, NAN, 0, 0},
-        // moving away from the own goal: the ball's x
-        TrackCase{"BallMovingAway", {0, -1000}, {200, -950}, NAN, 0, 0},
-        TrackCase{"Diagonal", {0, -1000}, {20, -1100}, 158, 4, 0},
-        TrackCase{"StraightDown", {100, -1000}, {100, -1200}, 100, 1.5, 0},
-        TrackCase{"CrossingAtCentre", {-79, -1000}, {-69, -1100}, 0, 4, 0},
-        TrackCase{"BeyondPlusEdge", {0, -1000}, {100, -1100}, 0, 0, 1},
-        TrackCase{"BeyondMinusEdge", {0, -1000}, {-100, -1100}, 0, 0, -1},
+        TrackCase{"BallStill", {150, -1000}, {150, -1000}, NAN, 0, 0, false},
+        // moving away from the own goal, or only across the field: the ball's x
+        TrackCase{"BallMovingAway", {0, -1000}, {200, -950}, NAN, 0, 0, false},
+        TrackCase{"BallMovingOnlyAcross", {200, -1000}, {100, -1000}, NAN, 0, 0, true},
+        TrackCase{"Diagonal", {0, -1000}, {20, -1100}, 158, 4, 0, false},
+        TrackCase{"StraightDown", {100, -1000}, {100, -1200}, 100, 1.5, 0, false},
+        TrackCase{"CrossingAtCentre", {-79, -1000}, {-69, -1100}, 0, 4, 0, false},
+        TrackCase{"BeyondPlusEdge", {0, -1000}, {100, -1100}, 0, 0, 1, false},
+        TrackCase{"BeyondMinusEdge", {0, -1000}, {-100, -1100}, 0, 0, -1, false},
         // a crossing at (goal width + 6) / 2 lies beyond agent-a's mouth
-        TrackCase{"JustBeyondTheMouth", {261, -1370}, {299, -1750}, 0, 0, 1}),
+        TrackCase{"JustBeyondTheMouth", {261, -1370}, {299, -1750}, 0, 0, 1, false}),
     [](const ::testing::TestParamInfo<TrackCase>& info) { return std::string(info.param.name); });
 
 // A new ::Run holds zeros: its first tracking pass pairs the ball with the
