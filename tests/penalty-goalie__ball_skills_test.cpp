@@ -1,6 +1,9 @@
 // The penalty programs' ball skills: ax_kick_2 with the narrow own danger
 // zone and runWithBallTo with its one turning tap per possession.
 
+#include <cmath>
+#include <iomanip>
+
 #include <gtest/gtest.h>
 
 #include "BasicPlayer.h"
@@ -90,13 +93,17 @@ TEST_F(TurningTap, SectorsOnTheFirstCallOfAPossession)
 {
     struct Case {
         const char* what;
-        double angle;   // degrees, the ball 20 mm away
+        double angle;   // degrees in the message, the ball 20 mm away
         int tap;        // 1 straight backward (pi), 2 straight ahead (0), 0 aimed kick
     };
+    // The ball's angle is kept as a float in radians, so no message puts it
+    // at exactly 40 degrees: the two floats nearest 40 read 39.9999988 and
+    // 40.0000023 degrees. The bound lies between those two cases.
     const Case cases[] = {
         {"ahead", 0, 1},
-        {"exactly 40 in the message", 40, 1},
-        {"exactly -40 in the message", -40, 1},
+        {"40 in the message, read just within 40", 40, 1},
+        {"-40 in the message, read just within 40", -40, 1},
+        {"40.000004 in the message, read just beyond 40", 40.000004, 0},
         {"39", 39, 1},
         {"41", 41, 0},
         {"-41", -41, 0},
@@ -110,6 +117,8 @@ TEST_F(TurningTap, SectorsOnTheFirstCallOfAPossession)
         SCOPED_TRACE(c.what);
         outOfReach();
         ballAt(20, c.angle);
+        SCOPED_TRACE(::testing::Message() << "read as " << std::setprecision(9)
+                                          << std::fabs(world.ax_ball().angle) * 180 / kPi << " degrees");
         player.runWithBallTo(target, 0.6);
         if (c.tap == 1) EXPECT_TRUE(isKick(player, kPi, 0.1));
         else if (c.tap == 2) EXPECT_TRUE(isKick(player, 0, 0.1));
