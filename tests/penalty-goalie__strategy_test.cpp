@@ -127,15 +127,18 @@ struct TrailCase {
     const char* name;
     int id;
     double offsetX;  // beside the holder, 30 mm behind it; 0: strategic position
+    cartesian_t me;
+    double heading;  // degrees
 };
 
 class PenaltyTrail : public PenaltyMatch, public ::testing::WithParamInterface<TrailCase> {};
 
+// The holder, role 1, stands at (-200, 200).
 TEST_P(PenaltyTrail, TrailTheHolder)
 {
     const TrailCase& c = GetParam();
     const cartesian_t spots[5] = {{0, -1700}, {-200, 200}, {600, -600}, {-600, -600}, {600, 600}};
-    SceneBuilder s = scene(c.id, {0, -300}, 90, {-200, 230});
+    SceneBuilder s = scene(c.id, c.me, c.heading, {-200, 230});
     load(addTeam(s, c.id, spots));
     ASSERT_EQ(world.getClosestTeammateTo(world.getGlobalPosOfBall(), 1), 1);
     run.playOnBehave(world, player);
@@ -147,10 +150,16 @@ TEST_P(PenaltyTrail, TrailTheHolder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, PenaltyTrail,
-                         ::testing::Values(TrailCase{"Role2OnPlusX", 2, 70}, TrailCase{"Role3OnMinusX", 3, -70},
-                                           TrailCase{"Role4TakesItsPosition", 4, 0}),
-                         caseName<TrailCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Roles, PenaltyTrail,
+    ::testing::Values(TrailCase{"Role2OnPlusX", 2, 70, {0, -300}, 90},
+                      TrailCase{"Role3OnMinusX", 3, -70, {0, -300}, 90},
+                      TrailCase{"Role4TakesItsPosition", 4, 0, {0, -300}, 90},
+                      // Behind the trailing spot, facing it along x, 155 mm short of it: 10 mm nearer the
+                      // holder would fall within the go-to's 150 mm band.
+                      TrailCase{"Role2SeventyOnPlusX", 2, 70, {-285, 170}, 0},
+                      TrailCase{"Role3SeventyOnMinusX", 3, -70, {-115, 170}, 180}),
+    caseName<TrailCase>);
 
 // A role 2 or 3 robot whose ball owner is not found sets no command.
 TEST_F(PenaltyMatch, UnseenOwnerLeavesTheCommand)
