@@ -474,6 +474,7 @@ TEST(ClosestInList, RunningMinimumIsAWholeNumber)
         {{10.7, 10.2}, 1},  // 10.2 is not below the whole 10
         {{10.7, 9.9}, 2},
         {{10.2, 10.7}, 1},
+        {{10, 10}, 1},  // the same whole mm: the first stays
         {{25, 12.5, 12.9, 12.1}, 2},
         {{25, 12.5, 11.99, 11.5}, 3},
         {{3e9, 5e9}, 1},   // beyond an int: the first still holds
