@@ -614,6 +614,8 @@ TEST(BetweenAngles, DegreesBetweenTwoDirections)
     } cases[] = {
         {100, -100, 160}, {30, -20, 50}, {100, -80, 180}, {10, 40, 30}, {-100, -170, 70},
         {90, -90, 180},   {-135, 135, 90}, {0, 0, 0},      {0, -45, 45}, {nan, 20, 0},
+        // Exactly 90 on one side is behind the robot already.
+        {90, -100, 170},  {-100, 90, 170},
     };
     WorldData world(0, 1, TEAM_YELLOW);
     for (const auto& c : cases) {
