@@ -79,6 +79,20 @@ void settleBot(WorldData& world, int id, const SceneBuilder& s)
     ASSERT_FALSE(world.isBotStopped(id));
 }
 
+// The opponents of robot id in turn, 5 to 9 for a robot of 0 to 4 and 0 to 4
+// for one of 5 to 9: one found at each position, the rest listed as not found.
+SceneBuilder& opponentsOf(SceneBuilder& s, int id, const std::vector<cartesian_t>& found)
+{
+    const int first = id > 4 ? 0 : 5;
+    for (std::size_t k = 0; k < 5; ++k) {
+        if (k < found.size())
+            s.opponent(first + static_cast<int>(k), found[k]);
+        else
+            s.opponent(first + static_cast<int>(k), {0, 0}, false);
+    }
+    return s;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -566,6 +580,7 @@ TEST(ShootPoint, AimByRobotSideAndOpponentsAhead)
         double myX;
         std::vector<cartesian_t> opponents;
         double aim;
+        int id = 1;  // the robot's uid
     } cases[] = {
         {"four found, robot right", 200, fourBehind, kRight},
         {"four found, robot left", -200, fourBehind, -kRight},
@@ -581,11 +596,23 @@ TEST(ShootPoint, AimByRobotSideAndOpponentsAhead)
         {"five found, one ahead beyond the post", 100, five({700, 1500}), 0},
         {"five found, ahead on both sides", 100, pair({250, 1500}, {-250, 1500}), 0},
         {"five found, ahead on the left and in the middle", 100, pair({-250, 1500}, {0, 1500}), kRight},
+        // The zones meet 15 mm either side of the middle and end at the posts
+        // (the goal is 999.8 mm wide as measured).
+        {"five found, one ahead 20 mm right of the middle", 20, five({20, 1500}), -kRight},
+        {"five found, one ahead 20 mm left of the middle", -20, five({-20, 1500}), kRight},
+        {"five found, one ahead 13 mm right of the middle, robot right", 100, five({13, 50}), kRight},
+        {"five found, one ahead 13 mm left of the middle, robot left", -100, five({-13, 50}), -kRight},
+        {"five found, one ahead just inside the right post", 480, five({480, 1500}), -kRight},
+        {"five found, one ahead just outside the right post", 520, five({520, 1500}), 0},
+        {"five found, one ahead just inside the left post", -480, five({-480, 1500}), kRight},
+        {"five found, one ahead just outside the left post", -520, five({-520, 1500}), 0},
+        // A robot of the other team: its opponents are 0 to 4.
+        {"robot 5, five found, one ahead in the middle, robot right", 100, five({0, 1500}), kRight, 5},
     };
     for (const auto& c : cases) {
         WorldData world(0, 1, TEAM_YELLOW);
-        SceneBuilder s = scene(1, {c.myX, 0});
-        ASSERT_TRUE(loadScene(world, s.opponentsFoundAt(c.opponents)));
+        SceneBuilder s = scene(c.id, {c.myX, 0});
+        ASSERT_TRUE(loadScene(world, opponentsOf(s, c.id, c.opponents)));
         cartesian_t aim{0, 0};
         std::string out = outputOf([&] { aim = world.getShootPoint(); });
         EXPECT_EQ(out, "") << c.what;
