@@ -93,6 +93,19 @@ TEST(PenaltyOppThreatBall, WritesEachTestExamined)
         EXPECT_EQ(out, expected.str());
         EXPECT_FALSE(threat);
     }
+    // Four opponents out of reach, then one close ahead: a heading line for
+    // each of the four, then the close test holds for the fifth.
+    {
+        WorldData world(0, 1, TEAM_YELLOW);
+        ASSERT_TRUE(loadScene(world, scene(1, {0, 0}, 90).ball({0, 30}).opponentsFoundAt(
+                                         {{-1000, 1000}, {-500, 1000}, {500, 1000}, {1000, 1000}, {0, 120}})));
+        bool threat = false;
+        std::string out = outputOf([&] { threat = world.isOppThreatBall(); });
+        std::ostringstream heading;
+        heading << "getMyGlobalDirection= " << world.getMyGlobalDir() << "\n";
+        EXPECT_EQ(out, heading.str() + heading.str() + heading.str() + heading.str() + "pass 1\n");
+        EXPECT_TRUE(threat);
+    }
 }
 
 TEST(PenaltyPassPoint, CandidateOffTheGridScores1200)

@@ -668,13 +668,24 @@ TEST(OppThreatBall, CloseOpponentAtTheRobotsFeet)
         cartesian_t ball;
         std::vector<cartesian_t> opponents;
         bool threat;
+        int id = 1;  // the robot's uid
     } cases[] = {
         {"opponent 90 mm from the ball, ahead", 90, {0, 30}, {{0, 120}}, true},
+        {"ball 49 mm away", 90, {0, 49}, {{0, 100}}, true},
         {"ball 50 mm away", 90, {0, 50}, {{0, 100}}, false},
         {"no opponent found", 90, {0, 30}, {}, false},
-        // 100 mm from the robot, 122 and 124 mm from the ball.
+        // 100 mm from the robot, 122 to 124 mm from the ball; the angles come
+        // in whole degrees, and 135 either side still counts as not behind.
         {"opponent 130 degrees to the right", 90, {0, 30}, {{76.6, -64.3}}, true},
+        {"opponent 135 degrees to the right", 90, {0, 30}, {{70.7, -70.7}}, true},
+        {"opponent 136 degrees to the right", 90, {0, 30}, {{69.5, -71.9}}, false},
         {"opponent 140 degrees to the right", 90, {0, 30}, {{64.3, -76.6}}, false},
+        {"opponent 135 degrees to the left", 90, {0, 30}, {{-70.7, -70.7}}, true},
+        {"opponent 136 degrees to the left", 90, {0, 30}, {{-69.5, -71.9}}, false},
+        {"the last of five opponents close, ahead", 90, {0, 30},
+         {{-1000, 1000}, {-500, 1000}, {500, 1000}, {1000, 1000}, {0, 120}}, true},
+        // A robot of the other team: its opponents are 0 to 4.
+        {"robot 5, opponent 90 mm from the ball, ahead", 90, {0, 30}, {{0, 120}}, true, 5},
         {"opponent behind, 90 mm from the ball, robot facing the opponent half", 90, {0, 30}, {{0, -60}}, false},
         {"opponent behind, 90 mm from the ball, robot facing its own half", 270, {0, -30}, {{0, 60}}, true},
         {"opponent behind, 120 mm from the ball, robot facing its own half", 270, {0, -30}, {{0, 90}}, false},
@@ -682,8 +693,8 @@ TEST(OppThreatBall, CloseOpponentAtTheRobotsFeet)
     };
     for (const auto& c : cases) {
         WorldData world(0, 1, TEAM_YELLOW);
-        SceneBuilder s = scene(1, {0, 0}, c.heading).ball(c.ball);
-        ASSERT_TRUE(loadScene(world, s.opponentsFoundAt(c.opponents)));
+        SceneBuilder s = scene(c.id, {0, 0}, c.heading).ball(c.ball);
+        ASSERT_TRUE(loadScene(world, opponentsOf(s, c.id, c.opponents)));
         bool threat = !c.threat;
         EXPECT_EQ(outputOf([&] { threat = world.isOppThreatBall(); }), "") << c.what;
         EXPECT_EQ(threat, c.threat) << c.what;
