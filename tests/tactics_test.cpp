@@ -509,7 +509,7 @@ TEST(StuckBot, Conditions)
          scene(1, {0, 0}).teammate(0, {0, -1900}).teammate(2, {-1000, 0}).teammate(4, {0, 46}), 0},
         {"three found, teammate 4 alone in mid-field",
          scene(1, {0, 0}).teammate(0, {0, -1900}).teammate(2, {-1000, 0}).teammate(4, {0, 800}), 0},
-        {"teammate 4 touching opponent 6",
+        {"teammate 4 30 mm from an opponent",
          scene(1, {0, 0}).teammate(2, {-1000, 0}).teammate(4, {0, 800}).opponentsFoundAt({{0, 770}}), 71},
         {"teammate 4 44 mm from an opponent",
          scene(1, {0, 0}).teammate(2, {-1000, 0}).teammate(4, {0, 800}).opponentsFoundAt({{0, 844}}), 71},
