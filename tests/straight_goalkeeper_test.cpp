@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, StraightPaths, ::testing::ValuesIn(kStraightCase
 TEST_F(StraightGoalie, FollowAndSlideDiffer)
 {
     for (const StraightKeeper& k : {kStraight, kStraightMove}) {
-        const StraightCase& follow = kStraightCases[9];
-        ASSERT_EQ(follow.path, StraightPath::Follow);
+        const StraightCase& follow = straightCase("Follow");
         runCase(k, follow);
         BasicPlayer slide(TEAM_BLUE);
         slide.setWorldData(&world);
@@ -48,7 +47,7 @@ TEST_F(StraightGoalie, FollowAndSlideDiffer)
 // The two functions keep separate ball samples.
 TEST_F(StraightGoalie, FunctionsDoNotShareSamples)
 {
-    const StraightCase& follow = kStraightCases[9];
+    const StraightCase& follow = straightCase("Follow");
     const StraightKeeper& k = kStraight;
     load(keeperScene(k, follow.me, 0, follow.ballA, follow.timeA));
     run.goalie_straight(world, player);

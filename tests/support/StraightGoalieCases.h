@@ -5,6 +5,8 @@
 // each call down one of them, shared by the tests of every program.
 
 #include <cmath>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "StrategyFixture.h"
@@ -55,12 +57,23 @@ const StraightCase kStraightCases[] = {
     {"WideOfTheGoal", StraightPath::GoToGoal, {400, 0}, 0, {0, -1000}, 1, {0, -1000}, 2},
     {"OutOnTheField", StraightPath::GoToGoal, {0, 1500}, 0, {0, -1000}, 1, {0, -1000}, 2},
     {"DeepBall", StraightPath::DeepBall, {100, 0}, 0, {0, 200}, 1, {0, 200}, 2},
+    // The ball straight to the robot's left, a whole number of mm away: it is
+    // seen about half a mm on either side of y = 80.
+    {"BallJustAboveY80", StraightPath::DeepBall, {100, 0.3}, 0, {100, 80.5}, 1, {100, 80.5}, 2},
+    {"BallJustBelowY80", StraightPath::BallStopsShort, {100, 0.3}, 0, {100, 79.5}, 1, {100, 79.5}, 2},
     {"AboveTheLine", StraightPath::Inside, {100, 40}, 0, {500, -1000}, 1, {500, -1000}, 2},
     {"BelowTheLine", StraightPath::Inside, {100, -12}, 0, {-500, -1000}, 1, {-500, -1000}, 2},
     {"BallStopsShort", StraightPath::BallStopsShort, {100, 0}, 0, {0, -500}, 1, {0, -520}, 2},
     {"BallStillBehindTheLine", StraightPath::NoCrossing, {100, 0}, 0, {0, -1805}, 1, {0, -1805}, 2},
     {"Follow", StraightPath::Follow, {100, 0}, 0, {0, -1200}, 1, {0, -1500}, 1.1},
     {"Slide", StraightPath::Slide, {0, 0}, 0, {0, -1200}, 1, {0, -1500}, 1.1},
+    // The crossing about half a mm beyond and within the 20 mm reach.
+    {"FollowJustOutOfReach", StraightPath::Follow, {20.5, 0}, 0, {0, -1200}, 1, {0, -1500}, 1.1},
+    {"SlideJustWithinReach", StraightPath::Slide, {19.5, 0}, 0, {0, -1200}, 1, {0, -1500}, 1.1},
+    // A slanting path crosses the line at x = 118 (115 for the line 25 mm
+    // out), behind the robot; a crossing worked out with the wrong sign lies
+    // ahead of it, one with dx and dy swapped beyond the mouth.
+    {"FollowSlantingPath", StraightPath::Follow, {175, 0}, 0, {0, -1200}, 1, {60, -1500}, 1.1},
     {"CrossingWide", StraightPath::NoPrediction, {100, 0}, 0, {200, -1200}, 1, {300, -1500}, 1.1},
     {"BallLeavingTheGoal", StraightPath::Else, {100, 0}, 0, {0, -2200}, 1, {0, -2100}, 2},
     {"TurnLeft", StraightPath::TurnLeft, {100, 0}, 300, {500, -1000}, 1, {500, -1000}, 2},
@@ -121,14 +134,17 @@ protected:
             }
             break;
         }
-        case StraightPath::Follow:
-            // the ball runs straight down the field: the crossing is (0, line)
+        case StraightPath::Follow: {
+            // where the ball's path through its two samples meets the line
+            const double slope = (c.ballB.x - c.ballA.x) / (c.ballB.y - c.ballA.y);
+            const cartesian_t crossing = {c.ballB.x + (line(k) - c.ballB.y) * slope, line(k)};
             if (k.move) {
-                expected.ax_go_straight(local(goalCenter));
+                expected.ax_go_straight(local(crossing));
             } else {
-                expected.ax_go_to_goalie(local(goalCenter));
+                expected.ax_go_to_goalie(local(crossing));
             }
             break;
+        }
         case StraightPath::TurnLeft:
             if (k.move) {
                 expected.ax_slow_turn_left();
@@ -153,6 +169,21 @@ protected:
 inline std::string straightCaseName(const ::testing::TestParamInfo<StraightCase>& info)
 {
     return info.param.name;
+}
+
+// A failed case names itself rather than dumping its bytes.
+inline void PrintTo(const StraightCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const StraightKeeper& k, std::ostream* os) { *os << k.name; }
+
+// The row of kStraightCases called `name`.
+inline const StraightCase& straightCase(const std::string& name)
+{
+    for (const StraightCase& c : kStraightCases) {
+        if (name == c.name) {
+            return c;
+        }
+    }
+    throw std::invalid_argument("no straight-line goalkeeper case " + name);
 }
 
 }  // namespace strategytest
