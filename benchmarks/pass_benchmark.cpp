@@ -6,12 +6,13 @@
 // Every benchmark works through the same fixed set of full world states, one
 // iteration being the whole set; the column per_datagram is the time of one
 // world state. After the table come the two ratios, from this run's medians
-// (or from its single runs when there are no repetitions).
+// and fastest repetitions (or from its single runs without repetitions).
 
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -291,8 +292,17 @@ void benchBareSend(benchmark::State& state, Bench& bench)
     countPerDatagram(state, bench);
 }
 
+// The fastest of the repetitions: the one that other load on the machine
+// disturbed least.
+double fastest(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
 // The console table, then the ratios of one pass and of reading to the bare
-// parse, each from the wall time per iteration of this run.
+// parse, each from the wall time per iteration of this run: of the medians of
+// the repetitions and of the fastest ones, or of the single runs without
+// repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
@@ -302,12 +312,14 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            // The median of the repetitions, or the single run without them.
+            const std::string& name = run.run_name.function_name;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                mTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
+                mMedians[name] = run.GetAdjustedRealTime();
                 mRepetitions = run.repetitions;
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
+                mFastest[name] = run.GetAdjustedRealTime();
             } else if (run.run_type == Run::RT_Iteration && run.repetitions == 1) {
-                mTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
+                mMedians[name] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -320,21 +332,34 @@ public:
     }
 
 private:
+    // The ratio of a benchmark's time to the bare parse's, both from times;
+    // 0 when one of them did not run.
+    static double ratio(const std::map<std::string, double>& times, const std::string& benchmarkName)
+    {
+        const auto measured = times.find(benchmarkName);
+        const auto parse = times.find("bare_parse");
+        if (measured == times.end() || parse == times.end())
+            return 0;
+        return measured->second / parse->second;
+    }
+
     void printRatio(const std::string& what, const std::string& benchmarkName)
     {
-        const auto measured = mTimes.find(benchmarkName);
-        const auto parse = mTimes.find("bare_parse");
-        if (measured == mTimes.end() || parse == mTimes.end())
+        const double ofMedians = ratio(mMedians, benchmarkName);
+        if (ofMedians == 0)
             return;
         std::ostringstream line;
         line << AGENT_PROGRAM << ": " << what << " / bare parse = " << std::fixed << std::setprecision(1)
-             << measured->second / parse->second << " (wall time";
-        if (mRepetitions > 1)
-            line << ", medians of " << mRepetitions << " repetitions";
+             << ofMedians << " (wall time";
+        if (mRepetitions > 1) {
+            line << ": medians of " << mRepetitions << " repetitions; " << ratio(mFastest, benchmarkName)
+                 << " from the fastest of each";
+        }
         GetOutputStream() << line.str() << ")\n";
     }
 
-    std::map<std::string, double> mTimes;  // wall time per iteration, by benchmark
+    std::map<std::string, double> mMedians;  // wall time per iteration, by benchmark
+    std::map<std::string, double> mFastest;  // the same of the fastest repetition
     long mRepetitions = 1;
 };
 
@@ -352,7 +377,7 @@ int main(int argc, char** argv)
         for (const auto& [name, measure] : benchmarks) {
             benchmark::RegisterBenchmark(name, [&bench, measure = measure](benchmark::State& state) {
                 measure(state, bench);
-            })->Unit(benchmark::kMicrosecond)->UseRealTime();
+            })->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);
         }
 
         RatioReporter reporter;
