@@ -173,6 +173,22 @@ std::string AgentProcess::outputSoFar() const
     return readFile(mWorkDir + "/stdout.txt");
 }
 
+std::string AgentProcess::outputSince(std::size_t offset) const
+{
+    std::ifstream in(mWorkDir + "/stdout.txt", std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(offset));
+    if (!in)
+        return std::string();
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool AgentProcess::hasEnded()
+{
+    return reap(false);
+}
+
 bool AgentProcess::waitForOutput(const std::string& text, std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

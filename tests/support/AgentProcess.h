@@ -2,6 +2,7 @@
 #define TESTS_SUPPORT_AGENTPROCESS_H
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     // Waits until standard output holds the text; false when the timeout ran
     // out or the program ended without printing it.
     bool waitForOutput(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // Standard output from the byte offset on, as written so far.
+    std::string outputSince(std::size_t offset) const;
+    // True once the program has ended; never waits and never kills it.
+    bool hasEnded();
 
 private:
     bool reap(bool block);  // true once the program has ended and its status is taken
