@@ -549,6 +549,8 @@ public:
     }
 
     hyTeam team() const { return mTeam; }
+    Field field() const { return mField; }
+    int robotId() const { return mId; }
 
 private:
     Game& mGame;
@@ -665,7 +667,7 @@ void shotsAtGoal(GameWriter& g, int shots)
         const bool toFeet = g.rng.chance(0.35);
         g.heading = g.rng.chance(0.6) ? g.rng.uniform(-15, 15) + (g.rng.chance(0.5) ? 180 : 0) : g.rng.uniform(0, 360);
         g.me = {g.rng.uniform(-g.goalWidth() / 2, g.goalWidth() / 2), line + g.rng.uniform(-10, 25)};
-        for (int k = 0; k < 40; ++k) {
+        for (int k = 0; k < 30; ++k) {
             g.rollBall(0.99);
             // The goalkeeper slides along its line after the ball.
             const double slide = std::clamp(g.ball.x - g.me.x, -14.0, 14.0);
@@ -707,9 +709,25 @@ void lost(GameWriter& g, int passes, double wrongCorners = 0.3)
     g.meFound = true;
 }
 
+// Turns off the wrong measurements for a stretch in which the robot, or a
+// teammate, must stand still as the agent sees it.
+class SteadyMeasurements {
+public:
+    explicit SteadyMeasurements(GameWriter& g) : mG(g), mChance(g.wrongMeasurementChance)
+    {
+        g.wrongMeasurementChance = 0;
+    }
+    ~SteadyMeasurements() { mG.wrongMeasurementChance = mChance; }
+
+private:
+    GameWriter& mG;
+    double mChance;
+};
+
 // The robot stands still (within a fraction of a mm) where it is.
 void standStill(GameWriter& g, int passes, bool ballInMidfield)
 {
+    SteadyMeasurements steady(g);
     const cartesian_t spot = g.me;
     for (int k = 0; k < passes; ++k) {
         g.me = spot;
@@ -730,7 +748,7 @@ void standStill(GameWriter& g, int passes, bool ballInMidfield)
 void linger(GameWriter& g, cartesian_t spot, int passes, double wander)
 {
     while (distance(g.me, spot) > 1) {
-        g.driveMe(spot, 15, false, 30);
+        g.driveMe(spot, 40, false, 30);
         g.rollBall();
         g.moveOthers();
         g.emit();
@@ -811,6 +829,7 @@ void teammateStuckWithBall(GameWriter& g, int passes)
         if (&mate != holder && mate.id % 5 != 0)
             mate.p = {g.rng.chance(0.5) ? -g.halfW() + 200 : g.halfW() - 200, g.rng.uniform(-g.halfL() + 300, -g.halfL() / 3)};
     const cartesian_t holderSpot = holder->p;
+    SteadyMeasurements steady(g);
     for (int k = 0; k < passes; ++k) {
         holder->p = holderSpot;
         g.me = spot;
@@ -829,6 +848,7 @@ void pinnedAgainst(GameWriter& g, Robot& other, int passes)
     other.found = true;
     other.listed = true;
     const cartesian_t otherSpot = other.p;
+    SteadyMeasurements steady(g);
     g.ball = {g.me.x + 250, g.me.y + 200};
     g.ballV = {0, 0};
     for (int k = 0; k < passes; ++k) {
@@ -949,6 +969,72 @@ void twoOpponentsAtTheBall(GameWriter& g, int passes, cartesian_t around)
     }
 }
 
+// Where the reference strategy sends a field player of this role: its home
+// pulled toward the ball (the agent works it out from its own estimates of
+// the field, a few mm off these).
+cartesian_t strategicPosition(const Field& field, int role, cartesian_t ball)
+{
+    const double w = field.width;
+    const double l = field.length;
+    const cartesian_t home[5] = {
+        {0, -(l / 2 - 10)}, {-0.1 * w, -5 * l / 12 + 20}, {0.1 * w, -5 * l / 12 + 20}, {-0.4 * w, -l / 12}, {0.4 * w, -l / 12}};
+    const double atrx[5] = {0, 0.25f, 0.25f, 0.4f, 0.4f};
+    const double atry[5] = {0, 0.1f, 0.1f, 0.45f, 0.45f};
+    return {home[role].x + atrx[role] * (ball.x - home[role].x), home[role].y + atry[role] * (ball.y - home[role].y)};
+}
+
+// A field player takes up its place while a teammate has the ball: it comes
+// within a few mm of its strategic position, from every side and facing
+// every way, so that the go-to's near bands decide.
+void takeUpPosition(GameWriter& g, int passes)
+{
+    g.everyoneSeen();
+    const int role = g.robotId() % 5;
+    Robot* holder = nullptr;
+    for (Robot& mate : g.mates)
+        if (mate.id % 5 == 1 || mate.id % 5 == 2)
+            holder = &mate;
+    g.ball = {g.rng.uniform(-g.halfW() / 2, g.halfW() / 2), g.rng.uniform(g.halfL() / 4, g.halfL() / 2)};
+    g.ballV = {0, 0};
+    holder->p = {g.ball.x + 25, g.ball.y - 10};
+    for (int k = 0; k < passes; ++k) {
+        const double gap = 70 * (1 - static_cast<double>(k % 40) / 40) + g.rng.uniform(0, 6);
+        const cartesian_t target = strategicPosition(g.field(), role, g.ball);
+        g.me = seenAt(target, 0, g.rng.uniform(-180, 180), gap);
+        g.heading = g.rng.uniform(0, 360);
+        g.ball = {g.ball.x + g.rng.uniform(-1, 1), g.ball.y + g.rng.uniform(-1, 1)};
+        holder->p = {g.ball.x + 25, g.ball.y - 10};
+        g.emit();
+    }
+}
+
+// The robot runs along the right touch line toward its own goal with the
+// ball at its feet; the own-right corner, nearly straight ahead along the
+// line, is now and then measured a little short, so that its bearing gives
+// no heading and the agent keeps the last one it had.
+void alongRightTouchLine(GameWriter& g, int passes)
+{
+    const std::string corner = g.ownRightCorner();
+    const double x = g.halfW() - g.rng.uniform(8, 40);
+    g.me = {x, g.rng.uniform(0, g.halfL() / 2)};
+    for (int k = 0; k < passes; ++k) {
+        g.me = {x + g.rng.uniform(-2, 2), g.me.y - g.rng.uniform(4, 14)};
+        if (g.me.y < -g.halfL() + 200)
+            g.me.y = g.rng.uniform(0, g.halfL() / 2);
+        g.heading = std::fmod(270 + g.rng.uniform(-70, 70) + 360, 360.0);
+        g.ballAtFeet(g.rng.uniform(-120, 120), 8 + g.rng.below(24));
+        if (g.rng.chance(0.5)) {
+            const double factor = 1 - g.rng.uniform(0.002, 0.03);
+            g.sceneTweaks.push_back([corner, factor](SceneBuilder& s) {
+                const cartesian_t at = s.flagPosition(corner);
+                s.flag(corner, s.distanceTo(at) * factor, s.angleTo(at));
+            });
+        }
+        g.moveOthers(0.1);
+        g.emit();
+    }
+}
+
 // Datagrams that do not read, amid ordinary ones.
 void unreadable(GameWriter& g)
 {
@@ -1012,6 +1098,26 @@ void oddNumbers(GameWriter& g, int passes)
     }
 }
 
+// Numbers that a stream extraction reads in its own way: hexadecimal,
+// a bare exponent, a sign alone, each where the agent reads a decimal (the
+// ball's angle, a corner's distance and bearing) or an integer.
+void streamReadNumbers(GameWriter& g)
+{
+    const std::vector<std::string> texts = {"0x1A", "0X10", "0x4B0", "1.5e", "2e+", "+.5e1", "1e+2", "-", "+",
+                                            "0x", "12e-1", "1e2.5", "+-3", "0.0e0"};
+    const std::string corner = g.ownRightCorner();
+    for (const std::string& text : texts) {
+        const std::vector<std::pair<std::string, std::string>> places = {
+            {"<ball>", "angle"}, {flagAnchor(corner), "dist"}, {flagAnchor(corner), "angle"}, {"<ball>", "dist"}};
+        for (const auto& place : places) {
+            g.textTweaks.push_back([place, text](std::string& m) { replaceLeaf(m, place.first, place.second, text); });
+            g.ballAtFeet(g.rng.uniform(-60, 60), 10 + g.rng.below(20));
+            g.driveMe({0, g.halfL()}, 5);
+            g.emit();
+        }
+    }
+}
+
 // Whole messages of another shape: the robot's own entry odd or missing.
 void oddSelf(GameWriter& g)
 {
@@ -1026,11 +1132,22 @@ void oddSelf(GameWriter& g)
         [](std::string& m) { replaceLeaf(m, "<worldData>", "playMode", "time over "); },
         [](std::string& m) { eraseElement(m, "playMode"); },
         [](std::string& m) { replaceLeaf(m, "<ball>", "dist", "<![CDATA[25]]>"); },
+        [](std::string& m) { replaceLeaf(m, "<ball>", "dist", "<![CDATA[1]]>20"); },
         [](std::string& m) { replaceLeaf(m, "<ball>", "dist", "&#50;0"); },
+        [](std::string& m) { replaceLeaf(m, "<ball>", "dist", "&#x31;20"); },
+        [](std::string& m) {
+            std::size_t begin = 0;
+            std::size_t end = 0;
+            if (leafSpan(m, "_corner</id>", "dist", begin, end))
+                m.replace(begin, end - begin, "<![CDATA[" + m.substr(begin, end - begin) + "]]>");
+        },
     };
     for (const auto& edit : edits) {
         for (int k = 0; k < 3; ++k) {
             g.ballAtFeet(g.rng.uniform(-90, 90), 10 + g.rng.below(20));
+            // Twice the ball lies where only the written distance reaches it.
+            if (k == 2)
+                g.ballAtFeet(g.rng.uniform(-90, 90), 120);
             g.textTweaks.push_back(edit);
             g.emit();
         }
@@ -1102,6 +1219,7 @@ std::vector<GamePlan> plans()
              kickOff(g, 8);
              openPlay(g, 70, 0.6);
              possession(g, 40, {0, g.halfL() - 200});
+             alongRightTouchLine(g, 40);
              openPlay(g, 30, 0.4);
              warnEnding(g, 10);
          }},
@@ -1118,14 +1236,14 @@ std::vector<GamePlan> plans()
         {"goalkeeper facing shots", 0, false,
          [](GameWriter& g) {
              kickOff(g, 4);
-             shotsAtGoal(g, 7);
+             shotsAtGoal(g, 6);
              possession(g, 25, {0, -g.halfL() + 200});
          }},
         {"goalkeeper facing shots, blue", 5, true,
          [](GameWriter& g) {
              g.nulTerminated = true;
              kickOff(g, 4);
-             shotsAtGoal(g, 7);
+             shotsAtGoal(g, 5);
              twoOpponentsAtTheBall(g, 20, {0, -g.halfL() + 120});
          }},
         {"lost for long, and found again", 2, true,
@@ -1188,6 +1306,7 @@ std::vector<GamePlan> plans()
              kickOff(g, 2);
              openPlay(g, 10, 0.5);
              teammateStuckWithBall(g, 80);
+             takeUpPosition(g, 80);
              openPlay(g, 20, 0.5);
          }},
         {"teammate stuck with the ball, blue", 7, true,
@@ -1195,6 +1314,7 @@ std::vector<GamePlan> plans()
              g.declaration = true;
              kickOff(g, 2);
              teammateStuckWithBall(g, 78);
+             takeUpPosition(g, 40);
              possession(g, 15, {0, g.halfL()});
          }},
         {"around the own-right corner", 9, true,
@@ -1226,6 +1346,7 @@ std::vector<GamePlan> plans()
              possession(g, 10, {0, g.halfL()});
              unreadable(g);
              oddNumbers(g, 30);
+             streamReadNumbers(g);
              oddSelf(g);
              missingFlags(g, 20);
              doubleFlags(g, 25);
@@ -1296,6 +1417,8 @@ std::vector<GamePlan> plans()
              kickOff(g, 2);
              openPlay(g, 50, 0.8);
              possession(g, 40, {g.halfW() / 2, g.halfL() / 2});
+             takeUpPosition(g, 40);
+             alongRightTouchLine(g, 30);
              possession(g, 30, {-g.halfW() / 2, -g.halfL() / 3});
          }},
         {"flags missing at the start", 4, false,
@@ -1322,6 +1445,7 @@ std::vector<GamePlan> plans()
              g.everyoneSeen();
              kickOff(g, 2);
              openPlay(g, 60, 0.6);
+             takeUpPosition(g, 40);
              possession(g, 30, {0, g.halfL() - 250});
              lost(g, 65);
              openPlay(g, 15, 0.6);
