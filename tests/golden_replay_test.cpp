@@ -31,9 +31,10 @@ TEST_P(GoldenReplay, EveryGamePlaysAsRecorded)
         golden::readRecordings(golden::corpusDir() + "/" + program + ".gz");
     ASSERT_EQ(recorded.size(), games.size()) << "the recordings of " << program << " do not match the games";
     for (std::size_t k = static_cast<std::size_t>(part); k < games.size(); k += kParts) {
-        const std::string difference = golden::firstDifference(recorded[k], golden::playGame(program, games[k]));
-        EXPECT_TRUE(difference.empty()) << program << ", game " << k + 1 << " of " << games.size() << ": "
-                                        << difference;
+        const std::string difference =
+            golden::firstDifference(recorded[k], golden::playGame(program, games[k]));
+        EXPECT_TRUE(difference.empty())
+            << program << ", game " << k + 1 << " of " << games.size() << ": " << difference;
     }
 }
 
@@ -47,7 +48,8 @@ std::string testName(const ::testing::TestParamInfo<std::tuple<std::string, int>
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, GoldenReplay,
-                         ::testing::Combine(::testing::ValuesIn(golden::programs()), ::testing::Range(0, kParts)),
+                         ::testing::Combine(::testing::ValuesIn(golden::programs()),
+                                            ::testing::Range(0, kParts)),
                          testName);
 
 }  // namespace

@@ -116,7 +116,8 @@ bool leafSpan(const std::string& text, const std::string& anchor, const std::str
     return end != std::string::npos;
 }
 
-bool replaceLeaf(std::string& text, const std::string& anchor, const std::string& leaf, const std::string& value)
+bool replaceLeaf(std::string& text, const std::string& anchor, const std::string& leaf,
+                 const std::string& value)
 {
     std::size_t begin = 0;
     std::size_t end = 0;
@@ -199,7 +200,8 @@ std::vector<std::pair<std::size_t, std::size_t>> numberSpans(const std::string& 
         if (end == std::string::npos || end == begin)
             continue;
         const std::string content = text.substr(begin, end - begin);
-        if (content.find_first_not_of("-.0123456789") == std::string::npos && content.find_first_of("0123456789") != std::string::npos)
+        if (content.find_first_not_of("-.0123456789") == std::string::npos &&
+            content.find_first_of("0123456789") != std::string::npos)
             spans.emplace_back(begin, end);
     }
     return spans;
@@ -219,16 +221,19 @@ public:
         const int other = first == 0 ? 5 : 0;
         const double halfL = mField.length / 2;
         const double w = mField.width;
-        const cartesian_t home[5] = {{0, -halfL + 40}, {-0.15 * w, -0.3 * halfL}, {0.15 * w, -0.3 * halfL},
-                                     {-0.3 * w, 0.1 * halfL}, {0.3 * w, 0.1 * halfL}};
+        const cartesian_t home[5] = {{0, -halfL + 40},
+                                     {-0.15 * w, -0.3 * halfL},
+                                     {0.15 * w, -0.3 * halfL},
+                                     {-0.3 * w, 0.1 * halfL},
+                                     {0.3 * w, 0.1 * halfL}};
         for (int k = 0; k < 5; ++k) {
             const cartesian_t spot = {home[k].x + rng.uniform(-40, 40), home[k].y + rng.uniform(-40, 40)};
             if (first + k == mId)
                 me = spot;
             else
                 mates.push_back(Robot{first + k, spot, {0, 0}});
-            opps.push_back(Robot{other + k, {-home[k].x + rng.uniform(-40, 40), -home[k].y + rng.uniform(-40, 40)},
-                                 {0, 0}});
+            opps.push_back(Robot{
+                other + k, {-home[k].x + rng.uniform(-40, 40), -home[k].y + rng.uniform(-40, 40)}, {0, 0}});
         }
         heading = 90 + rng.uniform(-20, 20);
     }
@@ -422,7 +427,8 @@ public:
 
     cartesian_t anywhere(double margin)
     {
-        return {rng.uniform(-halfW() + margin, halfW() - margin), rng.uniform(-halfL() + margin, halfL() - margin)};
+        return {rng.uniform(-halfW() + margin, halfW() - margin),
+                rng.uniform(-halfL() + margin, halfL() - margin)};
     }
 
     void ballAtFeet(double relativeDegrees, double length)
@@ -483,18 +489,21 @@ public:
         const std::size_t rootEnd = text.find("</worldData>");
         switch (rng.below(7)) {
         case 0:  // the echo of a wheel command
-            text.insert(rootEnd, "<wheel_velocity><right>" + fixed(rng.uniform(-130, 130), 1) + "</right><left>" +
-                                     fixed(rng.uniform(-130, 130), 1) + "</left></wheel_velocity>");
+            text.insert(rootEnd, "<wheel_velocity><right>" + fixed(rng.uniform(-130, 130), 1) +
+                                     "</right><left>" + fixed(rng.uniform(-130, 130), 1) +
+                                     "</left></wheel_velocity>");
             break;
         case 1:  // the echo of a kick, right behind the robot's own leaves
-            text.insert(std::min(text.find("<ball>"), rootEnd), "<kick><angle>" + fixed(rng.uniform(-180, 180), 2) +
-                                                 "</angle><force>1</force></kick>");
+            text.insert(std::min(text.find("<ball>"), rootEnd), "<kick><angle>" +
+                                                                    fixed(rng.uniform(-180, 180), 2) +
+                                                                    "</angle><force>1</force></kick>");
             break;
         case 2:  // a nested element this agent does not know
             text.insert(rootEnd, "<referee><decision>none</decision><foul>0</foul></referee>");
             break;
         case 3:  // a comment
-            text.insert(text.find('>') + 1, "<!-- cycle " + std::to_string(mGame.worldStates.size()) + " -->");
+            text.insert(text.find('>') + 1,
+                        "<!-- cycle " + std::to_string(mGame.worldStates.size()) + " -->");
             break;
         case 4: {  // the robot's own leaves after everything else
             const std::size_t begin = text.find("<time>");
@@ -507,7 +516,8 @@ public:
             break;
         }
         case 5:  // attributes on the flags
-            for (std::size_t at = text.find("<flag>"); at != std::string::npos; at = text.find("<flag>", at + 1))
+            for (std::size_t at = text.find("<flag>"); at != std::string::npos;
+                 at = text.find("<flag>", at + 1))
                 text.replace(at, 6, "<flag kind=\"landmark\">");
             break;
         default:  // the score written blue first
@@ -540,8 +550,9 @@ public:
             std::size_t angleBegin = 0;
             std::size_t angleEnd = 0;
             leafSpan(text, flagAnchor(id), "angle", angleBegin, angleEnd);
-            const std::string flag = "<flag><id>" + id + "</id><dist>" + fixed(d * factor, 3) + "</dist><angle>" +
-                                     text.substr(angleBegin, angleEnd - angleBegin) + "</angle></flag>";
+            const std::string flag = "<flag><id>" + id + "</id><dist>" + fixed(d * factor, 3) +
+                                     "</dist><angle>" + text.substr(angleBegin, angleEnd - angleBegin) +
+                                     "</angle></flag>";
             const std::size_t at = wrongOneFirst ? text.find("<flag>") : text.find("<score>");
             if (at != std::string::npos)
                 text.insert(at, flag);
@@ -621,7 +632,8 @@ void possession(GameWriter& g, int passes, cartesian_t toward)
         if (g.rng.chance(0.1))
             backward = !backward;
         if (distance(g.me, toward) < 80)
-            toward = {g.rng.uniform(-g.halfW() + 100, g.halfW() - 100), g.rng.uniform(-g.halfL() + 100, g.halfL() - 100)};
+            toward = {g.rng.uniform(-g.halfW() + 100, g.halfW() - 100),
+                      g.rng.uniform(-g.halfL() + 100, g.halfL() - 100)};
         g.driveMe(toward, g.rng.uniform(2, 10), backward, 25);
         g.ballAtFeet(relative, length);
         presserAngle = turnBetween(0, presserAngle + g.rng.uniform(-20, 20));
@@ -665,7 +677,8 @@ void shotsAtGoal(GameWriter& g, int shots)
         const double aim = g.rng.uniform(-0.9, 0.9) * g.goalWidth();
         g.kickBallToward({aim, -g.halfL() - 20}, g.rng.uniform(12, 45));
         const bool toFeet = g.rng.chance(0.35);
-        g.heading = g.rng.chance(0.6) ? g.rng.uniform(-15, 15) + (g.rng.chance(0.5) ? 180 : 0) : g.rng.uniform(0, 360);
+        g.heading = g.rng.chance(0.6) ? g.rng.uniform(-15, 15) + (g.rng.chance(0.5) ? 180 : 0)
+                                      : g.rng.uniform(0, 360);
         g.me = {g.rng.uniform(-g.goalWidth() / 2, g.goalWidth() / 2), line + g.rng.uniform(-10, 25)};
         for (int k = 0; k < 30; ++k) {
             g.rollBall(0.99);
@@ -735,7 +748,8 @@ void standStill(GameWriter& g, int passes, bool ballInMidfield)
             g.me = {spot.x + g.rng.uniform(-0.5, 0.5), spot.y + g.rng.uniform(-0.5, 0.5)};
         if (ballInMidfield) {
             if (std::hypot(g.ballV.x, g.ballV.y) < 2)
-                g.kickBallToward({g.rng.uniform(-g.halfW() + 100, g.halfW() - 100), g.rng.uniform(-g.halfL() / 6, g.halfL() / 2)},
+                g.kickBallToward({g.rng.uniform(-g.halfW() + 100, g.halfW() - 100),
+                                  g.rng.uniform(-g.halfL() / 6, g.halfL() / 2)},
                                  g.rng.uniform(5, 20));
             g.rollBall();
         }
@@ -827,7 +841,8 @@ void teammateStuckWithBall(GameWriter& g, int passes)
     linger(g, spot, 0, 0);
     for (Robot& mate : g.mates)
         if (&mate != holder && mate.id % 5 != 0)
-            mate.p = {g.rng.chance(0.5) ? -g.halfW() + 200 : g.halfW() - 200, g.rng.uniform(-g.halfL() + 300, -g.halfL() / 3)};
+            mate.p = {g.rng.chance(0.5) ? -g.halfW() + 200 : g.halfW() - 200,
+                      g.rng.uniform(-g.halfL() + 300, -g.halfL() / 3)};
     const cartesian_t holderSpot = holder->p;
     SteadyMeasurements steady(g);
     for (int k = 0; k < passes; ++k) {
@@ -877,10 +892,12 @@ void penalties(GameWriter& g, int kicks)
         keeper.p = {g.rng.uniform(-g.goalWidth() / 2, g.goalWidth() / 2), g.halfL() - 30};
         const bool twoNear = g.rng.chance(0.5);
         for (int k = 0; k < 45; ++k) {
-            keeper.p.x = std::clamp(keeper.p.x + g.rng.uniform(-15, 15), -g.goalWidth() / 2 - 60, g.goalWidth() / 2 + 60);
+            keeper.p.x = std::clamp(keeper.p.x + g.rng.uniform(-15, 15), -g.goalWidth() / 2 - 60,
+                                    g.goalWidth() / 2 + 60);
             if (twoNear) {
                 const double gap = distance(keeper.p, g.ball);
-                other.p = seenAt(g.ball, 90, g.rng.uniform(-80, 80) + (keeper.p.x > g.ball.x ? 90 : -90), gap + g.rng.uniform(-2, 2));
+                other.p = seenAt(g.ball, 90, g.rng.uniform(-80, 80) + (keeper.p.x > g.ball.x ? 90 : -90),
+                                 gap + g.rng.uniform(-2, 2));
                 g.keepInField(other.p, 20);
             }
             if (distance(g.me, g.ball) > 30) {
@@ -888,7 +905,8 @@ void penalties(GameWriter& g, int kicks)
             } else {
                 // At the ball: it goes along at the robot's feet, then is shot.
                 if (g.rng.chance(0.25)) {
-                    g.kickBallToward({g.rng.uniform(-g.goalWidth(), g.goalWidth()), g.halfL() + 20}, g.rng.uniform(20, 50));
+                    g.kickBallToward({g.rng.uniform(-g.goalWidth(), g.goalWidth()), g.halfL() + 20},
+                                     g.rng.uniform(20, 50));
                     for (int r = 0; r < 8; ++r) {
                         g.rollBall(0.99);
                         g.emit();
@@ -976,11 +994,15 @@ cartesian_t strategicPosition(const Field& field, int role, cartesian_t ball)
 {
     const double w = field.width;
     const double l = field.length;
-    const cartesian_t home[5] = {
-        {0, -(l / 2 - 10)}, {-0.1 * w, -5 * l / 12 + 20}, {0.1 * w, -5 * l / 12 + 20}, {-0.4 * w, -l / 12}, {0.4 * w, -l / 12}};
+    const cartesian_t home[5] = {{0, -(l / 2 - 10)},
+                                 {-0.1 * w, -5 * l / 12 + 20},
+                                 {0.1 * w, -5 * l / 12 + 20},
+                                 {-0.4 * w, -l / 12},
+                                 {0.4 * w, -l / 12}};
     const double atrx[5] = {0, 0.25f, 0.25f, 0.4f, 0.4f};
     const double atry[5] = {0, 0.1f, 0.1f, 0.45f, 0.45f};
-    return {home[role].x + atrx[role] * (ball.x - home[role].x), home[role].y + atry[role] * (ball.y - home[role].y)};
+    return {home[role].x + atrx[role] * (ball.x - home[role].x),
+            home[role].y + atry[role] * (ball.y - home[role].y)};
 }
 
 // A field player takes up its place while a teammate has the ball: it comes
@@ -1040,14 +1062,14 @@ void unreadable(GameWriter& g)
 {
     const std::string good = g.scene().xml();
     const std::vector<std::string> bad = {
-        good.substr(0, good.size() / 2),                                         // cut short
-        "<worldData><time>1.0</time><agent_id>1</agent_id>",                     // never closed
-        good + "<worldData></worldData>",                                        // two roots
-        "garbage " + good,                                                       // text before the root
-        "<worldData><nickname>R&D</nickname></worldData>",                       // a bare ampersand
-        "<worldData><time>2</time></wrongEnd>",                                  // tags that do not match
-        std::string(1, '\0'),                                                    // nothing before the NUL
-        "   \n  ",                                                               // only blanks
+        good.substr(0, good.size() / 2),                      // cut short
+        "<worldData><time>1.0</time><agent_id>1</agent_id>",  // never closed
+        good + "<worldData></worldData>",                     // two roots
+        "garbage " + good,                                    // text before the root
+        "<worldData><nickname>R&D</nickname></worldData>",    // a bare ampersand
+        "<worldData><time>2</time></wrongEnd>",               // tags that do not match
+        std::string(1, '\0'),                                 // nothing before the NUL
+        "   \n  ",                                            // only blanks
     };
     for (const std::string& text : bad) {
         g.emitText(text);
@@ -1075,21 +1097,26 @@ void unreadable(GameWriter& g)
 // reads, and 0 where it fails.
 void oddNumbers(GameWriter& g, int passes)
 {
-    const std::vector<std::string> odd = {"nan", "inf", "-inf", "0x1A", "1e999", "-1e999", "", "abc", "12abc",
-                                          "1,5", "1e-50", ".5", "5.", "-0", "4294967295", "2147483648",
-                                          "-2147483649", "99999999999999999999", "007", "  +3 ", "3e2"};
+    const std::vector<std::string> odd = {
+        "nan", "inf",   "-inf",       "0x1A",       "1e999",       "-1e999",
+        "",    "abc",   "12abc",      "1,5",        "1e-50",       ".5",
+        "5.",  "-0",    "4294967295", "2147483648", "-2147483649", "99999999999999999999",
+        "007", "  +3 ", "3e2"};
     const std::vector<std::pair<std::string, std::string>> places = {
-        {"<ball>", "dist"},     {"<ball>", "angle"},   {"<teamMate>", "dist"}, {"<teamMate>", "angle"},
-        {"<opponent>", "dist"}, {"<opponent>", "id"},  {"<teamMate>", "id"},   {"<worldData>", "time"},
-        {"<flag>", "dist"},     {"<flag>", "angle"},   {"<worldData>", "max_agent"}};
+        {"<ball>", "dist"},     {"<ball>", "angle"},  {"<teamMate>", "dist"},      {"<teamMate>", "angle"},
+        {"<opponent>", "dist"}, {"<opponent>", "id"}, {"<teamMate>", "id"},        {"<worldData>", "time"},
+        {"<flag>", "dist"},     {"<flag>", "angle"},  {"<worldData>", "max_agent"}};
     for (int k = 0; k < passes; ++k) {
         const auto place = g.rng.pick(places);
         const std::string text = g.rng.pick(odd);
-        g.textTweaks.push_back([place, text](std::string& message) { replaceLeaf(message, place.first, place.second, text); });
+        g.textTweaks.push_back(
+            [place, text](std::string& message) { replaceLeaf(message, place.first, place.second, text); });
         if (g.rng.chance(0.3)) {
             const std::string corner = g.rng.pick(kCornerAndPoleIds);
             const std::string other = g.rng.pick(odd);
-            g.textTweaks.push_back([corner, other](std::string& message) { replaceLeaf(message, flagAnchor(corner), "dist", other); });
+            g.textTweaks.push_back([corner, other](std::string& message) {
+                replaceLeaf(message, flagAnchor(corner), "dist", other);
+            });
         }
         g.ballAtFeet(g.rng.uniform(-90, 90), 10 + g.rng.below(20));
         g.driveMe({0, g.halfL()}, 5);
@@ -1103,14 +1130,17 @@ void oddNumbers(GameWriter& g, int passes)
 // ball's angle, a corner's distance and bearing) or an integer.
 void streamReadNumbers(GameWriter& g)
 {
-    const std::vector<std::string> texts = {"0x1A", "0X10", "0x4B0", "1.5e", "2e+", "+.5e1", "1e+2", "-", "+",
-                                            "0x", "12e-1", "1e2.5", "+-3", "0.0e0"};
+    const std::vector<std::string> texts = {"0x1A", "0X10", "0x4B0", "1.5e",  "2e+",   "+.5e1", "1e+2",
+                                            "-",    "+",    "0x",    "12e-1", "1e2.5", "+-3",   "0.0e0"};
     const std::string corner = g.ownRightCorner();
     for (const std::string& text : texts) {
-        const std::vector<std::pair<std::string, std::string>> places = {
-            {"<ball>", "angle"}, {flagAnchor(corner), "dist"}, {flagAnchor(corner), "angle"}, {"<ball>", "dist"}};
+        const std::vector<std::pair<std::string, std::string>> places = {{"<ball>", "angle"},
+                                                                         {flagAnchor(corner), "dist"},
+                                                                         {flagAnchor(corner), "angle"},
+                                                                         {"<ball>", "dist"}};
         for (const auto& place : places) {
-            g.textTweaks.push_back([place, text](std::string& m) { replaceLeaf(m, place.first, place.second, text); });
+            g.textTweaks.push_back(
+                [place, text](std::string& m) { replaceLeaf(m, place.first, place.second, text); });
             g.ballAtFeet(g.rng.uniform(-60, 60), 10 + g.rng.below(20));
             g.driveMe({0, g.halfL()}, 5);
             g.emit();
@@ -1200,9 +1230,9 @@ void timeOver(GameWriter& g)
     g.emit();
 }
 
-const std::vector<std::string> kOtherModes = {"before kick off", "kick off",  "free kick", "penalty kick",
-                                              "goal kick",       "free ball", "goal",      "corner kick",
-                                              "half time",       "throw in",  "unknown referee call", ""};
+const std::vector<std::string> kOtherModes = {
+    "before kick off", "kick off",  "free kick", "penalty kick",         "goal kick", "free ball", "goal",
+    "corner kick",     "half time", "throw in",  "unknown referee call", ""};
 
 struct GamePlan {
     const char* title;
@@ -1297,9 +1327,11 @@ std::vector<GamePlan> plans()
              linger(g, {g.halfW() + 30, 100}, 22, 3);
              openPlay(g, 6, 0.3);
              linger(g, {-g.halfW() - 10, -200}, 46, 2);
-             linger(g, {150, g.halfL() + 45}, 46, 4);
+             // Well beyond, since wrong measurements earlier in the game have
+             // left the agent's field length some mm off.
+             linger(g, {150, g.halfL() + 90}, 46, 4);
              openPlay(g, 6, 0.3);
-             linger(g, {-100, -g.halfL() - 40}, 44, 4);
+             linger(g, {-100, -g.halfL() - 90}, 44, 4);
          }},
         {"teammate stuck with the ball", 4, false,
          [](GameWriter& g) {

@@ -50,8 +50,8 @@ void writeCompressed(const std::string& path, const std::string& bytes)
     gzFile file = gzopen(path.c_str(), "wb9");
     if (file == nullptr)
         throw std::runtime_error("cannot write " + path);
-    const bool written =
-        bytes.empty() || gzwrite(file, bytes.data(), static_cast<unsigned>(bytes.size())) == static_cast<int>(bytes.size());
+    const bool written = bytes.empty() || gzwrite(file, bytes.data(), static_cast<unsigned>(bytes.size())) ==
+                                              static_cast<int>(bytes.size());
     if (gzclose(file) != Z_OK || !written)
         throw std::runtime_error("cannot write " + path);
 }
@@ -106,10 +106,14 @@ bool isPassEnd(char tag)
 std::string passEndText(const Pass& pass)
 {
     switch (pass.end) {
-    case PassEnd::Datagram: return "sent " + visible(pass.datagram);
-    case PassEnd::UpdateFailed: return "sent nothing (the update failed)";
-    case PassEnd::Ended: return "ended";
-    case PassEnd::Stalled: return "stalled (neither a datagram, nor the failed update's line, nor the end)";
+    case PassEnd::Datagram:
+        return "sent " + visible(pass.datagram);
+    case PassEnd::UpdateFailed:
+        return "sent nothing (the update failed)";
+    case PassEnd::Ended:
+        return "ended";
+    case PassEnd::Stalled:
+        return "stalled (neither a datagram, nor the failed update's line, nor the end)";
     }
     return "?";
 }
@@ -239,7 +243,8 @@ std::string firstDifference(const Recording& expected, const Recording& actual)
 {
     std::ostringstream text;
     if (expected.title != actual.title) {
-        text << "a recording of game \"" << expected.title << "\" was expected, got \"" << actual.title << "\"";
+        text << "a recording of game \"" << expected.title << "\" was expected, got \"" << actual.title
+             << "\"";
         return text.str();
     }
     text << "game \"" << expected.title << "\", ";
@@ -252,7 +257,8 @@ std::string firstDifference(const Recording& expected, const Recording& actual)
         const Pass& e = expected.passes[k];
         const Pass& a = actual.passes[k];
         if (e.end != a.end || e.datagram != a.datagram) {
-            text << "pass " << k + 1 << ": expected the program " << passEndText(e) << ", but it " << passEndText(a);
+            text << "pass " << k + 1 << ": expected the program " << passEndText(e) << ", but it "
+                 << passEndText(a);
             return text.str();
         }
         if (e.out != a.out) {

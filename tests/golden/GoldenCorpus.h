@@ -20,8 +20,8 @@ namespace golden {
 // order, one per pass; the last one reads "time over".
 struct Game {
     std::string title;
-    int robotId = 0;     // the agent_id of the world states
-    bool blue = false;   // the server's table makes the agent blue instead of yellow
+    int robotId = 0;    // the agent_id of the world states
+    bool blue = false;  // the server's table makes the agent blue instead of yellow
     std::vector<std::string> worldStates;
 };
 
@@ -41,11 +41,11 @@ struct Pass {
 
 // One program's run of one game.
 struct Recording {
-    std::string title;      // the game's
-    std::string startOut;   // standard output before the first world state
+    std::string title;     // the game's
+    std::string startOut;  // standard output before the first world state
     std::vector<Pass> passes;
-    std::string exit;       // the exit status in decimal, "signal", or "killed"
-    std::string err;        // all of standard error
+    std::string exit;  // the exit status in decimal, "signal", or "killed"
+    std::string err;   // all of standard error
 };
 
 // The corpus folder in the source tree.

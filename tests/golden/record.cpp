@@ -98,8 +98,8 @@ int main(int argc, char* argv[])
                 status = 1;
                 continue;
             }
-            std::printf("%s: %zu passes in %.1f s%s\n", summary.program.c_str(), summary.passes, summary.seconds,
-                        summary.stalls != 0 ? ", some passes STALLED" : "");
+            std::printf("%s: %zu passes in %.1f s%s\n", summary.program.c_str(), summary.passes,
+                        summary.seconds, summary.stalls != 0 ? ", some passes STALLED" : "");
             if (summary.stalls != 0)
                 status = 1;
         }
