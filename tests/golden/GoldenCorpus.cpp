@@ -1,5 +1,6 @@
 #include "GoldenCorpus.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
