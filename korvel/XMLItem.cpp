@@ -1,29 +1,6 @@
 #include "XMLItem.h"
 
-#include <cmath>
-#include <limits>
-#include <sstream>
-
-namespace {
-
-// Reads the number that text begins with, as a stream extraction would; 0 when
-// there is none, when it is out of range or when it is not finite.
-template <typename Number>
-Number leadingNumber(const std::string& text)
-{
-    std::istringstream in(text);
-    Number value{};
-    in >> value;
-    if (in.fail())
-        return Number{};
-    if constexpr (std::numeric_limits<Number>::has_infinity) {
-        if (!std::isfinite(value))
-            return Number{};
-    }
-    return value;
-}
-
-}  // namespace
+#include "LeadingNumber.h"
 
 XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node, XMLItemType type)
     : ZQDocumentSlice(std::move(document), node), mType(type)
