@@ -1,5 +1,6 @@
 #include "LeadingNumber.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -28,8 +29,9 @@ bool isSign(char c)
     return c == '+' || c == '-';
 }
 
-// An optional sign and decimal digits. The stream reads a long and then refuses what an int cannot
-// hold; either refusal gives 0, so the digits need checking against the range of int alone.
+// An optional sign and decimal digits; 0 when there are no digits or when an int cannot hold them.
+// The stream refuses both (it reads a long first, and refuses one out of range, but that is beyond
+// int as well), and a refusal reads as 0.
 int readInt(const char* next, const char* end)
 {
     const bool negative = next != end && *next == '-';
@@ -39,60 +41,39 @@ int readInt(const char* next, const char* end)
     const unsigned long long limit = negative ? 1ull + std::numeric_limits<int>::max()
                                               : std::numeric_limits<int>::max();
     unsigned long long magnitude = 0;
-    const char* const digits = next;
     for (; next != end && isDigit(*next); ++next) {
         // Beyond the limit the number is refused whatever follows; it stops growing so that it
         // cannot wrap round.
         if (magnitude <= limit)
             magnitude = magnitude * 10 + static_cast<unsigned>(*next - '0');
     }
-    if (next == digits || magnitude > limit)
+    if (magnitude > limit)
         return 0;
     const long long value = static_cast<long long>(magnitude);
     return static_cast<int>(negative ? -value : value);
 }
 
-// Writes to out, as far as capacity allows, the characters that a stream extraction of a float or
-// a double gathers for the conversion, and returns how many it gathers: an optional sign; leading
-// zeros as a single 0; digits with at most one decimal point, none after the exponent mark; the
-// mark, written 'e', only after a digit, and then an optional sign. Any other character ends the
-// number, so "0x1A" gathers "0" and "inf" nothing.
-std::size_t gatherDecimal(const char* next, const char* end, char* out, std::size_t capacity)
+// How many characters of the number at start a stream extraction of a float or a double takes: an
+// optional sign, digits with at most one decimal point, then an exponent mark ('e' or 'E') with an
+// optional sign and digits. Any other character ends the number, so of "0x1A" it takes "0" and of
+// "inf" nothing. The stream itself gathers only one of several leading zeros, and the mark only
+// after a digit; neither changes the value converted or whether the conversion refuses the text.
+std::size_t decimalLength(const char* start, const char* end)
 {
-    std::size_t gathered = 0;
-    const auto put = [&](char c) {
-        if (gathered < capacity)
-            out[gathered] = c;
-        ++gathered;
-    };
+    const char* next = start;
     if (next != end && isSign(*next))
-        put(*next++);
-    bool digitSeen = false;
-    if (next != end && *next == '0') {
-        put('0');
-        digitSeen = true;
-        while (next != end && *next == '0')
+        ++next;
+    bool pointSeen = false;
+    for (; next != end && (isDigit(*next) || (*next == '.' && !pointSeen)); ++next)
+        pointSeen = pointSeen || *next == '.';
+    if (next != end && (*next == 'e' || *next == 'E')) {
+        ++next;
+        if (next != end && isSign(*next))
+            ++next;
+        while (next != end && isDigit(*next))
             ++next;
     }
-    bool pointSeen = false;
-    bool exponentSeen = false;
-    for (; next != end; ++next) {
-        if (isDigit(*next)) {
-            put(*next);
-            digitSeen = true;
-        } else if (*next == '.' && !pointSeen && !exponentSeen) {
-            put('.');
-            pointSeen = true;
-        } else if ((*next == 'e' || *next == 'E') && digitSeen && !exponentSeen) {
-            put('e');
-            exponentSeen = true;
-            if (next + 1 != end && isSign(next[1]))
-                put(*++next);
-        } else {
-            break;
-        }
-    }
-    return gathered;
+    return static_cast<std::size_t>(next - start);
 }
 
 // Made once, so that no locale the process sets can move the decimal point.
@@ -102,35 +83,34 @@ locale_t cLocale()
     return c;
 }
 
-// Converts the gathered characters as the stream does: strtof for a float and strtod for a double,
-// so that the decimal text is rounded once, straight to the type. Refused: characters that are not
-// wholly a number ("", "-", "1e", "1e+") and a number beyond the type's range.
+// Converts the number taken as the stream converts what it gathers: strtof for a float and strtod
+// for a double, so that the decimal text is rounded once, straight to the type. Refused: text that
+// is not wholly a number ("", "-", ".", "1e", "1e+") and a number beyond the type's range.
 template <typename Real>
-Real convert(const char* gathered)
+Real convert(const char* number)
 {
     char* rest = nullptr;
     Real value{};
     if constexpr (std::is_same_v<Real, float>)
-        value = strtof_l(gathered, &rest, cLocale());
+        value = strtof_l(number, &rest, cLocale());
     else
-        value = strtod_l(gathered, &rest, cLocale());
-    if (rest == gathered || *rest != '\0' || !std::isfinite(value))
+        value = strtod_l(number, &rest, cLocale());
+    if (rest == number || *rest != '\0' || !std::isfinite(value))
         return Real{};
     return value;
 }
 
+// The number is copied to end it with a NUL for the conversion: on the stack, unless it is long.
 template <typename Real>
 Real readReal(const char* next, const char* end)
 {
+    const std::size_t length = decimalLength(next, end);
     std::array<char, 64> onStack;
-    const std::size_t length = gatherDecimal(next, end, onStack.data(), onStack.size());
     if (length < onStack.size()) {
-        onStack[length] = '\0';
+        *std::copy(next, next + length, onStack.data()) = '\0';
         return convert<Real>(onStack.data());
     }
-    std::string longer(length, '\0');
-    gatherDecimal(next, end, longer.data(), length);
-    return convert<Real>(longer.c_str());
+    return convert<Real>(std::string(next, length).c_str());
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ std::string differencesFromStream(const std::string& text)
     return differences;
 }
 
-// Compares the readings of many texts and reports the first few that differ.
+// Compares the readings of many texts; at the end of the test it fails it if any differ, with the
+// first few of those texts.
 class Comparison {
 public:
     void check(const std::string& text)
@@ -129,7 +130,8 @@ public:
 
     ~Comparison()
     {
-        EXPECT_EQ(mDiffering, 0u) << "of " << mCompared << " texts; the first:" << mFirstDiffering;
+        EXPECT_EQ(mDiffering, 0u) << "texts read otherwise than by the stream, of " << mCompared
+                                  << "; the first:" << mFirstDiffering;
     }
 
 private:
@@ -216,8 +218,9 @@ TEST(NumberReading, EdgeCasesReadAsTheStreamReadsThem)
         "0x1A", "0X1p3", "0x", "-0x10", "0x1p3", "00x1",
         "inf", "-inf", "+inf", "INF", "nan", "-nan", "NaN", "nan(0x1)", "infinity", "-Infinity", "i", "n",
         // Beyond float, beyond double, and back below both.
-        "1e38", "3.4028234e38", "3.40282356e38", "3.4028236e38", "1e39", "-1e39", "1e308", "1.7976931348623157e308",
-        "1.797693134862316e308", "1e309", "-1e309", "1e999", "1e99999999999999999999", "1e-99999999999999999999",
+        "1e38", "3.4028234e38", "3.40282356e38", "3.4028236e38", "1e39", "-1e39", "1e308",
+        "1.7976931348623157e308", "1.797693134862316e308", "1e309", "-1e309", "1e999",
+        "1e99999999999999999999", "1e-99999999999999999999",
         "1e-37", "1.17549435e-38", "1e-40", "-1e-40", "1.4e-45", "7e-46", "1e-46", "-1e-46", "1e-300",
         "4.9e-324", "2.4703282292062328e-324", "2.4703282292062327e-324", "1e-324", "1e-400", "-1e-400",
         // Integers at the edges of int, of long and beyond both.
@@ -242,6 +245,8 @@ TEST(NumberReading, EdgeCasesReadAsTheStreamReadsThem)
     const std::vector<std::string> longNumbers = {
         std::string(400, '9'), "1" + std::string(400, '0'), "0." + std::string(400, '0') + "1",
         std::string(70, '0') + "1.5", "1." + std::string(60, '0') + "1", floatOverflow + "e38",
+        // Around 64 characters, where a number no longer fits the reader's buffer on the stack.
+        std::string(62, '7'), std::string(63, '7'), std::string(64, '7'), std::string(65, '7'),
         "3.40282356779733661637539395458142568447" + std::string(60, '9') + "e38",
         floatOverflow + std::string(60, '0') + "1e38"};
     for (const std::string& digits : longNumbers) {
@@ -334,8 +339,8 @@ TEST(NumberReading, PrintedIntegersReadAsTheStreamReadsThem)
         if (random.oneIn(3)) {
             // Near an edge of int or of long.
             const long long edge = random.pick(edges);
-            const auto offset = static_cast<long long>(random.below(7)) - 3;
-            digits = printed("%llu", static_cast<unsigned long long>(edge) + static_cast<unsigned long long>(offset));
+            const unsigned long long offset = random.below(7) - 3;  // -3 to 3, wrapping round
+            digits = printed("%llu", static_cast<unsigned long long>(edge) + offset);
         } else {
             digits = printed("%llu", random.next() >> random.below(64));
         }
