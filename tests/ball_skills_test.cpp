@@ -119,16 +119,67 @@ TEST_F(Kick2, NoOpponentKicksPlainly)
     EXPECT_TRUE(isKick(player, rad(120), 0.7));
 }
 
+// Of two opponents the one nearest the robot decides, not the one nearest the
+// ball (20 mm ahead of the robot).
+TEST_F(Kick2, OpponentNearestTheRobotDecides)
+{
+    struct Case {
+        const char* what;
+        double nearD;      // nearest the robot, mm
+        double nearO;      // degrees
+        double ballD;      // nearest the ball, further from the robot
+        double ballO;
+        double tapDegrees;
+    };
+    const Case cases[] = {
+        {"the robot's nearest is in the way", 70, 150, 85, 0, -110},
+        {"only the ball's nearest is in the way", 60, 180, 75, 40, kPlain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(field()
+                 .me(1, kCentre, 90)
+                 .ball(seenFrom(kCentre, 90, 20, 0))
+                 .opponent(5, seenFrom(kCentre, 90, c.ballD, c.ballO))
+                 .opponent(6, seenFrom(kCentre, 90, c.nearD, c.nearO)));
+        ASSERT_EQ(world.ax_closest_opponent_to(world.ax_me()), 6);
+        ASSERT_EQ(world.ax_closest_opponent_to_ball(), 5);
+        player.ax_kick_2(rad(120), 0.7);
+        if (std::isnan(c.tapDegrees)) EXPECT_TRUE(isKick(player, rad(120), 0.7));
+        else EXPECT_TRUE(isKick(player, rad(c.tapDegrees), 0.1));
+    }
+}
+
+// A message that lists opponent 6 twice, first as lost: the look-up by its uid
+// finds the lost entry, so the robot knows of no opponent near it and kicks
+// where it aims.
+TEST_F(Kick2, NearestOpponentLostByItsUidKicksPlainly)
+{
+    load(field()
+             .me(1, kCentre, 90)
+             .ball(seenFrom(kCentre, 90, 20, 0))
+             .opponent(6, kCentre, false)
+             .opponent(6, seenFrom(kCentre, 90, 80, 40)));
+    ASSERT_EQ(world.hy_number_found_opponents(), 1);
+    ASSERT_FALSE(world.ax_opponent_is_found(6));
+    player.ax_kick_2(rad(120), 0.7);
+    EXPECT_TRUE(isKick(player, rad(120), 0.7));
+}
+
 // Near the own goal every ball goes where it was aimed. The zone ends at
 // y = -L/2.5 (a ball on it is inside) and reaches 40 mm beyond each post.
 // The world model places the ball to within a millimetre or so (whole-mm
-// corner distances), so the cases stand a few mm off each bound.
+// corner distances), so the cases stand a few mm off each bound, or are
+// placed by where the robot sees the ball: half a mm past the bound that
+// `across` points over (the line upward, a post's margin outward).
 TEST_F(Kick2, OwnDangerZone)
 {
     struct Case {
         const char* what;
         cartesian_t ball;
         bool inside;
+        cartesian_t across = {0, 0};   // {0, 0}: placed as given
+        double seenPast = 0;           // mm, along `across`
     };
     const Case cases[] = {
         {"above the line", {0, -1596}, false},
@@ -137,11 +188,29 @@ TEST_F(Kick2, OwnDangerZone)
         {"below, beyond 40 of the right post", {393, -1700}, false},
         {"below, within 40 of the left post", {-387, -1700}, true},
         {"below, beyond 40 of the left post", {-393, -1700}, false},
+        {"seen half a mm above the line", {0, -1600}, false, {0, 1}, 0.5},
+        {"seen half a mm below the line", {0, -1600}, true, {0, 1}, -0.5},
+        {"below, seen half a mm within 40 of the right post", {390, -1700}, true, {1, 0}, -0.5},
+        {"below, seen half a mm beyond 40 of the right post", {390, -1700}, false, {1, 0}, 0.5},
+        {"below, seen half a mm within 40 of the left post", {-390, -1700}, true, {-1, 0}, -0.5},
+        {"below, seen half a mm beyond 40 of the left post", {-390, -1700}, false, {-1, 0}, 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const cartesian_t me = {c.ball.x, c.ball.y - 20};
-        load(field().me(1, me, 90).ball(c.ball).opponent(6, seenFrom(me, 90, 80, 40)));
+        const auto sceneAt = [](cartesian_t ball) {
+            const cartesian_t me = {ball.x, ball.y - 20};
+            return field().me(1, me, 90).ball(ball).opponent(6, seenFrom(me, 90, 80, 40));
+        };
+        if (c.across.x == 0 && c.across.y == 0) {
+            load(sceneAt(c.ball));
+        } else {
+            const auto seenPast = [&]() {
+                const cartesian_t seen = world.getGlobalPosOfBall();
+                return c.across.y != 0 ? seen.y + world.getFieldLength(0) / 2.5
+                                       : c.across.x * seen.x - (world.getGoalWidth(0) / 2 + 40);
+            };
+            ASSERT_TRUE(loadSeenPast(world, c.ball, c.across, c.seenPast, sceneAt, seenPast));
+        }
         const cartesian_t seen = world.getGlobalPosOfBall();
         const double line = -world.getFieldLength(0) / 2.5;
         const double side = world.getGoalWidth(0) / 2 + 40;

@@ -115,6 +115,27 @@ void checkGoToCases(const GoToCase (&cases)[N])
 // The smallest double above x: an angle or distance just past a limit.
 inline double above(double x) { return std::nextafter(x, INFINITY); }
 
+// The robot places itself from whole-mm corner distances, some tenths of a
+// millimetre off where it stands. A scene within a millimetre of a bound is
+// found by moving the robot in tenths of a millimetre until it sees itself
+// where the case wants it: loads `sceneAt`(spot) for spots `from` + k * 0.1 mm
+// * `along`, k = 0, 1, -1, 2, -2, ... up to 3 mm either way, until `past`()
+// (how far beyond a bound the robot sees itself or what it places, mm) lies
+// within 0.45 mm of `wanted`.
+template <typename SceneAt, typename Past>
+::testing::AssertionResult loadSeenPast(WorldData& world, cartesian_t from, cartesian_t along, double wanted,
+                                        SceneAt sceneAt, Past past)
+{
+    for (int k = 0; k <= 60; ++k) {
+        const double step = (k % 2 == 0 ? k / 2 : -(k + 1) / 2) * 0.1;
+        const cartesian_t spot = {from.x + step * along.x, from.y + step * along.y};
+        if (!loadScene(world, sceneAt(spot))) return ::testing::AssertionFailure() << "scene not read";
+        if (std::fabs(past() - wanted) < 0.45) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no spot near (" << from.x << ", " << from.y << ") is seen " << wanted
+                                         << " mm past the bound";
+}
+
 // Every scene of a test program is laid out on this one field: the world
 // model's field-size estimates are the extremes over the whole process.
 const double kWidth = 3000;
