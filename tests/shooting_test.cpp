@@ -16,9 +16,47 @@ namespace {
 // goalkeeper (uid 5) where the case puts it.
 class Shot : public SkillScene {
 protected:
-    void loadShot(cartesian_t me, cartesian_t keeper)
+    SceneBuilder shotFrom(cartesian_t me, cartesian_t keeper)
     {
-        load(field().me(1, me, 90).ball(seenFrom(me, 90, 20, 0)).opponent(5, keeper));
+        return field().me(1, me, 90).ball(seenFrom(me, 90, 20, 0)).opponent(5, keeper);
+    }
+    void loadShot(cartesian_t me, cartesian_t keeper) { load(shotFrom(me, keeper)); }
+
+    // The lines that the shot's choices are drawn on.
+    enum Line { AS_PLACED, BOX_BOTTOM, BOX_RIGHT, BOX_LEFT, GOAL_LINE_BAND, WIDE_RIGHT, WIDE_LEFT };
+    // Away from the box, or away from the goal line band and out to the side.
+    static cartesian_t outward(Line line)
+    {
+        if (line == BOX_BOTTOM || line == GOAL_LINE_BAND) return {0, -1};
+        return line == BOX_LEFT || line == WIDE_LEFT ? cartesian_t{-1, 0} : cartesian_t{1, 0};
+    }
+    // How far outward across `line` the robot sees itself, mm.
+    double seenAcross(Line line)
+    {
+        const cartesian_t me = world.getMyGlobalPos(1);
+        const double L = world.getFieldLength(0);
+        switch (line) {
+        case BOX_BOTTOM: return L / 3.2 - me.y;
+        case BOX_RIGHT: return me.x - (pole2().x + 10);
+        case BOX_LEFT: return (pole1().x - 10) - me.x;
+        case GOAL_LINE_BAND: return L / 2.6 - me.y;
+        case WIDE_RIGHT: return me.x - (pole2().x + 30);
+        case WIDE_LEFT: return (pole1().x - 30) - me.x;
+        case AS_PLACED: break;
+        }
+        return 0;
+    }
+    // The shot from `me`, or from near it where the robot sees itself
+    // `across` mm outward across `line`.
+    void loadShotAcross(cartesian_t me, cartesian_t keeper, Line line, double across)
+    {
+        if (line == AS_PLACED) {
+            loadShot(me, keeper);
+            return;
+        }
+        const auto sceneAt = [this, keeper](cartesian_t spot) { return shotFrom(spot, keeper); };
+        const auto seen = [this, line]() { return seenAcross(line); };
+        ASSERT_TRUE(loadSeenPast(world, me, outward(line), across, sceneAt, seen));
     }
     void expectRunWithBallTo(cartesian_t target, double rate) { expectAsIf(&BasicPlayer::runWithBallTo, target, rate); }
     void expectDribbleTo(cartesian_t target, double rate) { expectAsIf(&BasicPlayer::Drible_runWithBallTo, target, rate); }
@@ -84,11 +122,14 @@ TEST_F(Shot, ShootingBoxBounds)
         cartesian_t me;
         cartesian_t keeper;
         bool inBox;
+        Line line = AS_PLACED;   // or placed where the robot sees itself
+        double across = 0;       // mm outward across that line (negative: inside)
     };
     // L/3.2 = 1250; pole2.x + 10 = 360 (the world model's estimates of the
     // field and of the robot's place are good to a millimetre or so, so the
-    // cases stand a few mm off each bound); the keeper 300 mm to the robot's
-    // right, one degree ahead of level or behind it.
+    // cases stand a few mm off each bound, or are placed by what the robot
+    // sees); the keeper 300 mm (or 29 mm) to the robot's right, one degree
+    // ahead of level or behind it: 5 mm (or half a mm).
     const Case cases[] = {
         {"just above y = L/3.2", {0, 1254}, {100, 1900}, true},
         {"just below y = L/3.2", {0, 1246}, {100, 1900}, false},
@@ -96,12 +137,22 @@ TEST_F(Shot, ShootingBoxBounds)
         {"just outside x = pole2.x + 10", {363, 1400}, {100, 1900}, false},
         {"just inside x = pole1.x - 10", {-357, 1400}, {100, 1900}, true},
         {"just outside x = pole1.x - 10", {-363, 1400}, {100, 1900}, false},
+        {"seen half a mm above y = L/3.2", {0, 1250}, {100, 1900}, true, BOX_BOTTOM, -0.5},
+        {"seen half a mm below y = L/3.2", {0, 1250}, {100, 1900}, false, BOX_BOTTOM, 0.5},
+        {"seen half a mm inside x = pole2.x + 10", {360, 1400}, {100, 1900}, true, BOX_RIGHT, -0.5},
+        {"seen half a mm outside x = pole2.x + 10", {360, 1400}, {100, 1900}, false, BOX_RIGHT, 0.5},
+        {"seen half a mm inside x = pole1.x - 10", {-360, 1400}, {100, 1900}, true, BOX_LEFT, -0.5},
+        {"seen half a mm outside x = pole1.x - 10", {-360, 1400}, {100, 1900}, false, BOX_LEFT, 0.5},
         {"keeper a little ahead", {0, 1400}, seenFrom({0, 1400}, 90, 300, 89), true},
         {"keeper a little behind", {0, 1400}, seenFrom({0, 1400}, 90, 300, 91), false},
+        {"keeper half a mm ahead", {0, 1400}, seenFrom({0, 1400}, 90, 29, 89), true},
+        {"keeper half a mm behind", {0, 1400}, seenFrom({0, 1400}, 90, 29, 91), false},
+        // Seen at distance 0 the keeper stands exactly level with the robot.
+        {"keeper level, on the robot's spot", {100, 1400}, {100, 1400}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        loadShot(c.me, c.keeper);
+        ASSERT_NO_FATAL_FAILURE(loadShotAcross(c.me, c.keeper, c.line, c.across));
         player.shootTOgoal();
         BasicPlayer shot = twin();
         shot.runWithBallTo({pole1().x + 13, pole1().y + 5}, 1.0);
@@ -120,6 +171,8 @@ TEST_F(Shot, WideNearTheGoalLineRunsToTheCentre)
         const char* what;
         cartesian_t me;
         bool toCentre;
+        Line line = AS_PLACED;   // or placed where the robot sees itself
+        double across = 0;       // mm outward across that line
     };
     // L/2.6 = 1538.5; pole2.x + 30 = 380.
     const Case cases[] = {
@@ -127,10 +180,16 @@ TEST_F(Shot, WideNearTheGoalLineRunsToTheCentre)
         {"wide left", {-383, 1543}, true},
         {"just within 30 of the post", {377, 1543}, false},
         {"below L/2.6", {383, 1534}, false},
+        {"wide right, seen half a mm above y = L/2.6", {383, 1538.5}, true, GOAL_LINE_BAND, -0.5},
+        {"wide right, seen half a mm below y = L/2.6", {383, 1538.5}, false, GOAL_LINE_BAND, 0.5},
+        {"seen half a mm beyond 30 of the right post", {380, 1543}, true, WIDE_RIGHT, 0.5},
+        {"seen half a mm within 30 of the right post", {380, 1543}, false, WIDE_RIGHT, -0.5},
+        {"seen half a mm beyond 30 of the left post", {-380, 1543}, true, WIDE_LEFT, 0.5},
+        {"seen half a mm within 30 of the left post", {-380, 1543}, false, WIDE_LEFT, -0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        loadShot(c.me, {0, 1900});
+        ASSERT_NO_FATAL_FAILURE(loadShotAcross(c.me, {0, 1900}, c.line, c.across));
         player.shootTOgoal();
         if (c.toCentre) expectRunWithBallTo({0, 0}, 0.5);
         else expectDribbleTo(goal(), 0.5);
