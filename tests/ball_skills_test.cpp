@@ -291,6 +291,53 @@ TEST_F(Dribble, ForwardTapsPastAnOpponentInTheWay)
     }
 }
 
+// The forward form reads the opponent from its place on the field. Measured at
+// exactly 45 whole degrees an opponent lies on the edge of the tap sector,
+// pi/4, which is outside; placed on the field and seen from the robot again it
+// comes back exactly there or a hair to either side, by the last bits of the
+// robot's pose. Headings and distances are tried until it comes back as the
+// case wants it.
+TEST_F(Dribble, ForwardReadsTheOpponentFromItsFieldPosition)
+{
+    struct Case {
+        const char* what;
+        double oppO;      // measured, whole degrees
+        bool onTheEdge;   // seen again exactly at +-pi/4, or a hair inside
+        double tap;
+    };
+    const Case cases[] = {
+        {"measured at 45, seen a hair inside", 45, false, -kPi / 4},
+        {"measured at 45, seen exactly at pi/4", 45, true, kPlain},
+        {"measured at -45, seen a hair inside", -45, false, kPi / 4},
+        {"measured at -45, seen exactly at -pi/4", -45, true, kPlain},
+    };
+    ASSERT_EQ(rad(45), kPi / 4);
+    ASSERT_EQ(rad(-45), -kPi / 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto seenAsWanted = [&]() {
+            const double seen = world.globalCTolocalP(world.getGlobalPosOfOpp(6)).angle;
+            return c.onTheEdge ? seen == rad(c.oppO) : std::fabs(seen) < kPi / 4;
+        };
+        bool found = false;
+        for (int k = 0; k < 40 && !found; ++k) {
+            const double heading = 90 + k * 0.5;
+            for (int d = 100; d < 207 && !found; ++d) {
+                load(field()
+                         .me(1, kCentre, heading)
+                         .ball(seenFrom(kCentre, heading, 20, 0))
+                         .opponent(6, seenFrom(kCentre, heading, d, c.oppO)));
+                found = seenAsWanted();
+            }
+        }
+        ASSERT_TRUE(found);
+        ASSERT_EQ(world.ax_opponent(6).angle, rad(c.oppO));
+        player.Drible_runWithBallTo(upField, 0.4);
+        if (std::isnan(c.tap)) expectRunTo(upField, 0.4);
+        else expectTap(c.tap);
+    }
+}
+
 TEST_F(Dribble, ForwardDoesNotTapTowardATargetBehind)
 {
     load(ahead({0, 0}, 100, 20));
@@ -334,6 +381,18 @@ protected:
         load(field().me(1, me, 270).ball(seenFrom(me, 270, 20, 180)).opponent(6, seenFrom(me, 270, oppD, oppO)));
         player.ax_go_to(vector_t{200, kPi});   // drives rear first
         ASSERT_EQ(player.getBack(), 1);
+    }
+    // The robot at the centre with `heading` and the scene above; returns a
+    // point 1000 mm away that it sees at `degrees`, from where it places itself.
+    cartesian_t loadRearFirst(double heading, double degrees)
+    {
+        load(field()
+                 .me(1, kCentre, heading)
+                 .ball(seenFrom(kCentre, heading, 20, 180))
+                 .opponent(6, seenFrom(kCentre, heading, 100, 150)));
+        const cartesian_t me = world.getMyGlobalPos(1);
+        const double bearing = rad(world.getMyGlobalDir() - degrees);
+        return cartesian_t{me.x + 1000 * std::cos(bearing), me.y + 1000 * std::sin(bearing)};
     }
 };
 
@@ -387,6 +446,54 @@ TEST_F(ReverseDribble, OpponentMeasuredAtMinus180GivesNoTap)
     player.ax_go_to(vector_t{200, kPi});
     player.reverse_Drible_runWithBallTo(target, 0.4);
     expectRunTo(target, 0.4);
+}
+
+// The backward form taps only toward a target more than 90 degrees off the
+// robot's heading, to either side; 90 and 180 exactly are not behind. The
+// robot stands at the centre rear first, the ball behind it, an opponent 100 mm
+// away at 150 degrees, up the field from the robot for every heading used here.
+TEST_F(ReverseDribble, TapsOnlyTowardATargetBehind)
+{
+    struct Case {
+        const char* what;
+        double heading;   // degrees; the first one tried for an exact angle
+        double g;         // the target as the robot sees it, degrees
+        bool exact;
+        bool tap;
+    };
+    const Case cases[] = {
+        {"target at 90.5", 200, 90.5, false, true},
+        {"target exactly at 90", 200, 90, true, false},
+        {"target at 89.5", 200, 89.5, false, false},
+        {"target at 179.5", 200, 179.5, false, true},
+        {"target exactly at 180", 200, 180, true, false},
+        {"target at -179.5", 170, -179.5, false, true},
+        {"target exactly at -180", 170, -180, true, false},
+        {"target at -90.5", 200, -90.5, false, true},
+        {"target exactly at -90", 200, -90, true, false},
+        {"target at -89.5", 200, -89.5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Whether a point is seen at exactly a whole angle depends on the last
+        // bits of the heading that the robot works out: headings a tenth of a
+        // degree apart are tried until one gives it.
+        double heading = c.heading;
+        cartesian_t to = loadRearFirst(heading, c.g);
+        const auto seen = [&]() { return world.globalCTolocalP(to).angle * 180 / kPi; };
+        for (int tries = 1; c.exact && seen() != c.g && tries < 100; ++tries) {
+            heading += 0.1;
+            to = loadRearFirst(heading, c.g);
+        }
+        const double g = seen();
+        if (c.exact) ASSERT_EQ(g, c.g) << "heading " << heading;
+        else ASSERT_NEAR(g, c.g, 0.1);
+        player.ax_go_to(vector_t{200, kPi});
+        ASSERT_EQ(player.getBack(), 1);
+        player.reverse_Drible_runWithBallTo(to, 0.4);
+        if (c.tap) expectTap(rad(-135));
+        else expectRunTo(to, 0.4);
+    }
 }
 
 TEST_F(ReverseDribble, NoTapTowardATargetAhead)
