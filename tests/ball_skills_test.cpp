@@ -188,8 +188,8 @@ TEST_F(Kick2, OwnDangerZone)
         {"below, beyond 40 of the right post", {393, -1700}, false},
         {"below, within 40 of the left post", {-387, -1700}, true},
         {"below, beyond 40 of the left post", {-393, -1700}, false},
-        {"seen half a mm above the line", {0, -1600}, false, {0, 1}, 0.5},
-        {"seen half a mm below the line", {0, -1600}, true, {0, 1}, -0.5},
+        {"seen half a mm above the line", {-100, -1600}, false, {0, 1}, 0.5},
+        {"seen half a mm below the line", {-100, -1600}, true, {0, 1}, -0.5},
         {"below, seen half a mm within 40 of the right post", {390, -1700}, true, {1, 0}, -0.5},
         {"below, seen half a mm beyond 40 of the right post", {390, -1700}, false, {1, 0}, 0.5},
         {"below, seen half a mm within 40 of the left post", {-390, -1700}, true, {-1, 0}, -0.5},
@@ -261,6 +261,10 @@ TEST_F(Dribble, ForwardTapsPastAnOpponentInTheWay)
         double oppD;
         double oppO;
         double tap;   // radians, or kPlain for the run with the ball
+        // {0, 0}, or outward across a side of the tap area: the robot placed
+        // where it sees itself `seenPast` mm beyond that side
+        cartesian_t across = {0, 0};
+        double seenPast = 0;
     };
     const Case cases[] = {
         {"opponent to the right: tap left", {0, 0}, 100, 20, -kPi / 4},
@@ -280,10 +284,29 @@ TEST_F(Dribble, ForwardTapsPastAnOpponentInTheWay)
         {"robot just outside x = W/2", {1503, 0}, 100, -20, kPlain},
         {"robot just inside x = -W/2", {-1497, 0}, 100, 20, -kPi / 4},
         {"robot just outside x = -W/2", {-1503, 0}, 100, 20, kPlain},
+        {"robot seen half a mm below y = L/2.6", {300, 1538.5}, 100, 20, -kPi / 4, {0, 1}, -0.5},
+        {"robot seen half a mm above y = L/2.6", {300, 1538.5}, 100, 20, kPlain, {0, 1}, 0.5},
+        {"robot seen half a mm above y = -L/2.2", {400, -1818.2}, 100, 20, -kPi / 4, {0, -1}, -0.5},
+        {"robot seen half a mm below y = -L/2.2", {400, -1818.2}, 100, 20, kPlain, {0, -1}, 0.5},
+        {"robot seen half a mm inside x = W/2", {1500, 700}, 100, -20, kPi / 4, {1, 0}, -0.5},
+        {"robot seen half a mm outside x = W/2", {1500, 700}, 100, -20, kPlain, {1, 0}, 0.5},
+        {"robot seen half a mm inside x = -W/2", {-1500, 700}, 100, 20, -kPi / 4, {-1, 0}, -0.5},
+        {"robot seen half a mm outside x = -W/2", {-1500, 700}, 100, 20, kPlain, {-1, 0}, 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        load(ahead(c.me, c.oppD, c.oppO));
+        if (c.across.x == 0 && c.across.y == 0) {
+            load(ahead(c.me, c.oppD, c.oppO));
+        } else {
+            const auto sceneAt = [this, &c](cartesian_t me) { return ahead(me, c.oppD, c.oppO); };
+            const auto seenPast = [this, &c]() {
+                const cartesian_t me = world.getMyGlobalPos(1);
+                const double L = world.getFieldLength(0);
+                if (c.across.x != 0) return c.across.x * me.x - world.getFieldWidth(0) / 2;
+                return c.across.y > 0 ? me.y - L / 2.6 : -L / 2.2 - me.y;
+            };
+            ASSERT_TRUE(loadSeenPast(world, c.me, c.across, c.seenPast, sceneAt, seenPast));
+        }
         const cartesian_t target = {c.me.x, 2000};
         player.Drible_runWithBallTo(target, 0.4);
         if (std::isnan(c.tap)) expectRunTo(target, 0.4);

@@ -137,8 +137,8 @@ TEST_F(Shot, ShootingBoxBounds)
         {"just outside x = pole2.x + 10", {363, 1400}, {100, 1900}, false},
         {"just inside x = pole1.x - 10", {-357, 1400}, {100, 1900}, true},
         {"just outside x = pole1.x - 10", {-363, 1400}, {100, 1900}, false},
-        {"seen half a mm above y = L/3.2", {0, 1250}, {100, 1900}, true, BOX_BOTTOM, -0.5},
-        {"seen half a mm below y = L/3.2", {0, 1250}, {100, 1900}, false, BOX_BOTTOM, 0.5},
+        {"seen half a mm above y = L/3.2", {100, 1250}, {100, 1900}, true, BOX_BOTTOM, -0.5},
+        {"seen half a mm below y = L/3.2", {100, 1250}, {100, 1900}, false, BOX_BOTTOM, 0.5},
         {"seen half a mm inside x = pole2.x + 10", {360, 1400}, {100, 1900}, true, BOX_RIGHT, -0.5},
         {"seen half a mm outside x = pole2.x + 10", {360, 1400}, {100, 1900}, false, BOX_RIGHT, 0.5},
         {"seen half a mm inside x = pole1.x - 10", {-360, 1400}, {100, 1900}, true, BOX_LEFT, -0.5},
@@ -182,10 +182,10 @@ TEST_F(Shot, WideNearTheGoalLineRunsToTheCentre)
         {"below L/2.6", {383, 1534}, false},
         {"wide right, seen half a mm above y = L/2.6", {383, 1538.5}, true, GOAL_LINE_BAND, -0.5},
         {"wide right, seen half a mm below y = L/2.6", {383, 1538.5}, false, GOAL_LINE_BAND, 0.5},
-        {"seen half a mm beyond 30 of the right post", {380, 1543}, true, WIDE_RIGHT, 0.5},
-        {"seen half a mm within 30 of the right post", {380, 1543}, false, WIDE_RIGHT, -0.5},
-        {"seen half a mm beyond 30 of the left post", {-380, 1543}, true, WIDE_LEFT, 0.5},
-        {"seen half a mm within 30 of the left post", {-380, 1543}, false, WIDE_LEFT, -0.5},
+        {"seen half a mm beyond 30 of the right post", {380, 1553}, true, WIDE_RIGHT, 0.5},
+        {"seen half a mm within 30 of the right post", {380, 1553}, false, WIDE_RIGHT, -0.5},
+        {"seen half a mm beyond 30 of the left post", {-380, 1553}, true, WIDE_LEFT, 0.5},
+        {"seen half a mm within 30 of the left post", {-380, 1553}, false, WIDE_LEFT, -0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,10 +307,10 @@ TEST_F(Escape, MarginsAreFiveInsideTheSidesAndTwentyBeyondTheEnds)
         {"half a mm beyond x = W/2 - 5", RIGHT_SIDE, 1200, 0.5},
         {"half a mm inside x = -W/2 + 5", LEFT_SIDE, -1200, -0.5},
         {"half a mm beyond x = -W/2 + 5", LEFT_SIDE, -1200, 0.5},
-        {"half a mm short of y = L/2 + 20", OPPONENT_END, 1400, -0.5},
-        {"half a mm beyond y = L/2 + 20", OPPONENT_END, 1400, 0.5},
-        {"half a mm short of y = -L/2 - 20", OWN_END, -1400, -0.5},
-        {"half a mm beyond y = -L/2 - 20", OWN_END, -1400, 0.5},
+        {"half a mm short of y = L/2 + 20", OPPONENT_END, 1200, -0.5},
+        {"half a mm beyond y = L/2 + 20", OPPONENT_END, 1200, 0.5},
+        {"half a mm short of y = -L/2 - 20", OWN_END, -1200, -0.5},
+        {"half a mm beyond y = -L/2 - 20", OWN_END, -1200, 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
