@@ -381,22 +381,39 @@ TEST_F(SkillScene, GoToAgainstSlidesTowardTheBall)
         double ball;      // degrees relative to the robot
         double speed;     // straight speed; 0 stops
     };
+    const double kHair = 1e-6;   // degrees: just past a bound of the ball's angle
     const Case cases[] = {
         {"ball square right", 0, 0, 90, 0},
         {"ball square left", 0, 0, -90, 0},
         {"ball at 86", 0, 0, 86, 0},
         {"ball at 94", 0, 0, 94, 0},
+        {"ball just past 85", 0, 0, 85 + kHair, 0},
+        {"ball just short of 95", 0, 0, 95 - kHair, 0},
+        {"ball just past -85", 0, 0, -85 - kHair, 0},
+        {"ball just short of -95", 0, 0, -95 + kHair, 0},
         {"ball exactly 85 counts as behind", 0, 0, 85, -72},
         {"ball exactly -85 counts as behind", 0, 0, -85, -72},
         {"ball exactly 95", 0, 0, 95, -72},
+        {"ball exactly -95", 0, 0, -95, -72},
+        {"ball just short of 85", 0, 0, 85 - kHair, 72},
+        {"ball just short of -85", 0, 0, -85 + kHair, 72},
         {"ball ahead", 0, 0, 30, 90},
         {"ball ahead left", 0, 0, -49, 90},
         {"ball exactly 50", 0, 0, 50, 72},
+        {"ball just short of 50", 0, 0, 50 - kHair, 90},
+        {"ball exactly -50", 0, 0, -50, 72},
+        {"ball just short of -50", 0, 0, -50 + kHair, 90},
         {"ball at 60", 0, 0, 60, 72},
         {"ball well behind", 0, 0, 150, -90},
         {"ball well behind left", 0, 0, -150, -90},
         {"ball exactly 130", 0, 0, 130, -72},
         {"ball exactly 180", 0, 0, 180, -72},
+        {"ball just past 130", 0, 0, 130 + kHair, -90},
+        {"ball just short of 180", 0, 0, 180 - kHair, -90},
+        {"ball exactly -130", 0, 0, -130, -72},
+        {"ball just past -130", 0, 0, -130 - kHair, -90},
+        {"ball exactly -180", 0, 0, -180, -72},
+        {"ball just short of -180", 0, 0, -180 + kHair, -90},
         {"not facing the turning point", 0, 10, 30, 60},
         {"not facing, ball at 60", 0, 10, 60, 48},
         {"not facing, ball well behind", 0, 10, 150, -60},
@@ -416,6 +433,94 @@ TEST_F(SkillScene, GoToAgainstSlidesTowardTheBall)
     load(field().me(1, {0, -kLength / 2 + 25}, 0));
     player.ax_go_to_against(vector_t{300, kNaN});
     EXPECT_TRUE(isWheels(player, -72, -72));   // an angle that is not a number counts as behind
+}
+
+// The post margins and the 5 degrees toward the turning point are taken from
+// what the world model makes of the scene: its own x (from corner distances
+// in whole mm), goal width, field length and heading, each a little off the
+// scene's. The robot is placed where its own estimate comes closest to the
+// bound on the side the case names.
+class GoToAgainstNearItsBounds : public SkillScene {
+protected:
+    enum Bound { RightPost, LeftPost, FacingRight, FacingLeft };
+
+    // How far past the bound the robot sees itself: mm beyond a post margin
+    // (positive toward the post) or degrees beyond 5 (positive away from 0).
+    double pastBound(Bound bound)
+    {
+        const double x = world.localPToGlobalC(world.ax_me()).x;
+        const double halfMouth = world.getGoalWidth(0) / 2 - 25;
+        const double L = world.getFieldLength(0);
+        const double facing = world.globalCTolocalP(cartesian_t{400, -L / 2 + 25}).angle * 180 / kPi;
+        switch (bound) {
+        case RightPost: return x - halfMouth;
+        case LeftPost: return -halfMouth - x;
+        case FacingRight: return facing - 5;
+        case FacingLeft: return -5 - facing;
+        }
+        return 0;
+    }
+
+    void loadOnTheLine(Bound bound, double shift)
+    {
+        const bool post = bound == RightPost || bound == LeftPost;
+        const double x = bound == RightPost ? 325 + shift : bound == LeftPost ? -325 - shift : 0;
+        const double heading = post ? 0 : bound == FacingRight ? 5 + shift : -5 - shift;
+        load(field().me(1, {x, -kLength / 2 + 25}, heading));
+    }
+
+    // Loads the goalkeeper on its line, facing along it, just past `bound`
+    // (`beyond`) or just short of it, and returns how far past it sees itself.
+    double placeNear(Bound bound, bool beyond)
+    {
+        const bool post = bound == RightPost || bound == LeftPost;
+        const double span = post ? 3 : 0.05;   // mm or degrees either way
+        const int steps = 300;
+        double best = 0;
+        double bestPast = beyond ? INFINITY : -INFINITY;
+        for (int i = 0; i <= steps; ++i) {
+            const double shift = -span + 2 * span * i / steps;
+            loadOnTheLine(bound, shift);
+            const double past = pastBound(bound);
+            if (beyond ? (0 < past && past < bestPast) : (bestPast < past && past < 0)) {
+                best = shift;
+                bestPast = past;
+            }
+        }
+        loadOnTheLine(bound, best);
+        return pastBound(bound);
+    }
+};
+
+TEST_F(GoToAgainstNearItsBounds, PostMarginsAndFacingTheTurningPoint)
+{
+    struct Case {
+        const char* what;
+        Bound bound;
+        bool beyond;    // just past the bound, else just short of it
+        double ball;    // degrees relative to the robot
+        double speed;   // straight speed; 0 stops
+    };
+    const Case cases[] = {
+        {"just inside the right margin", RightPost, false, 30, 90},
+        {"just past the right margin", RightPost, true, 30, 0},
+        {"just inside the left margin, ball behind", LeftPost, false, 150, -90},
+        {"just past the left margin, ball behind", LeftPost, true, 150, 0},
+        {"facing just within 5 to the right", FacingRight, false, 30, 90},
+        {"facing just beyond 5 to the right", FacingRight, true, 30, 60},
+        {"facing just within 5 to the left", FacingLeft, false, 30, 90},
+        {"facing just beyond 5 to the left", FacingLeft, true, 30, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double past = placeNear(c.bound, c.beyond);
+        // Within a millimetre, a thousandth of a degree: a margin of 24 or
+        // 26 mm, or a bound of 4.999 or 5.001 degrees, turns the case.
+        ASSERT_EQ(past > 0, c.beyond);
+        ASSERT_LT(std::fabs(past), c.bound == RightPost || c.bound == LeftPost ? 1 : 0.001);
+        player.ax_go_to_against(vector_t{300, rad(c.ball)});
+        EXPECT_TRUE(isWheels(player, c.speed, c.speed));
+    }
 }
 
 }  // namespace
