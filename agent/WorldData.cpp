@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 #include "ClientException.h"
 #include "Connection.h"
@@ -63,6 +64,15 @@ double cornerOffset(double p, double q, double d)
     return (p * p - q * q + d * d) / (2 * d);
 }
 
+// The ids of the flags that the wrappers ask for, in the order of WorldData::FlagName.
+const std::string kFlagIds[] = {
+    "top_left_pole", "bottom_left_pole", "top_right_pole", "bottom_right_pole",
+    "top_left_corner", "bottom_left_corner", "top_right_corner", "bottom_right_corner",
+    "top_left_goal", "bottom_left_goal", "top_right_goal", "bottom_right_goal",
+    "top_left_small_area", "bottom_left_small_area", "top_right_small_area", "bottom_right_small_area",
+    "top_center", "middle_center", "bottom_center",
+};
+
 // Region bounds as numerators: columns over W/10, rows over L/6.
 const int kColumnFrom[5] = {-5, -3, -1, 1, 3};
 const int kColumnTo[5] = {-3, -1, 1, 3, 5};
@@ -94,11 +104,22 @@ struct region {
 
 WorldData::WorldData(int sleep, int tries, _hyteam team)
     : mXmlWorldData(), pConnection(nullptr), iSleep(sleep), iTries(tries), mAgentTeam(team), gmlc{0, 0},
-      gmrc{0, 0}, golc{0, 0}, gorc{0, 0}, mlc{0, 0}, mrc{0, 0}, olc{0, 0}, orc{0, 0}, MyGlobalDir(0)
+      gmrc{0, 0}, golc{0, 0}, gorc{0, 0}, mlc{0, 0}, mrc{0, 0}, olc{0, 0}, orc{0, 0}, MyGlobalDir(0),
+      mMessageNumber(1)
 {
 }
 
 WorldData::~WorldData() = default;
+
+template <typename Value, typename Compute>
+Value& WorldData::ofMessage(OfMessage<Value>& slot, Compute compute)
+{
+    if (slot.message != mMessageNumber) {
+        slot.value = compute();
+        slot.message = mMessageNumber;
+    }
+    return slot.value;
+}
 
 // ---------------------------------------------------------------------------
 // Update
@@ -135,6 +156,8 @@ bool WorldData::readDatagram(const std::string& text)
 {
     std::stringstream stream(text, std::ios::in | std::ios::out);
     XMLItem root = XMLSerializer::documentToRoot(stream);
+    // Whatever was worked out for the previous message holds no longer.
+    ++mMessageNumber;
     mXmlWorldData = WorldDataApplication();
     // A datagram that is not well-formed XML is a message that did not read,
     // not an empty world in which the robot would be lost.
@@ -180,25 +203,34 @@ vector_t WorldData::hyFlag(std::string id)
     return mXmlWorldData.getVector(mXmlWorldData.getFlag(id));
 }
 
-vector_t WorldData::hyTopLeftPole() { return hyFlag("top_left_pole"); }
-vector_t WorldData::hyBottomLeftPole() { return hyFlag("bottom_left_pole"); }
-vector_t WorldData::hyTopRightPole() { return hyFlag("top_right_pole"); }
-vector_t WorldData::hyBottomRightPole() { return hyFlag("bottom_right_pole"); }
-vector_t WorldData::hyTopLeftCorner() { return hyFlag("top_left_corner"); }
-vector_t WorldData::hyBottomLeftCorner() { return hyFlag("bottom_left_corner"); }
-vector_t WorldData::hyTopRightCorner() { return hyFlag("top_right_corner"); }
-vector_t WorldData::hyBottomRightCorner() { return hyFlag("bottom_right_corner"); }
-vector_t WorldData::hyTopLeftGoalArea() { return hyFlag("top_left_goal"); }
-vector_t WorldData::hyBottomLeftGoalArea() { return hyFlag("bottom_left_goal"); }
-vector_t WorldData::hyTopRightGoalArea() { return hyFlag("top_right_goal"); }
-vector_t WorldData::hyBottomRightGoalArea() { return hyFlag("bottom_right_goal"); }
-vector_t WorldData::hyTopLeftSmallArea() { return hyFlag("top_left_small_area"); }
-vector_t WorldData::hyBottomLeftSmallArea() { return hyFlag("bottom_left_small_area"); }
-vector_t WorldData::hyTopRightSmallArea() { return hyFlag("top_right_small_area"); }
-vector_t WorldData::hyBottomRightSmallArea() { return hyFlag("bottom_right_small_area"); }
-vector_t WorldData::hyTopCenter() { return hyFlag("top_center"); }
-vector_t WorldData::hyMiddleField() { return hyFlag("middle_center"); }
-vector_t WorldData::hyBottomCenter() { return hyFlag("bottom_center"); }
+vector_t WorldData::knownFlag(FlagName name)
+{
+    static_assert(sizeof kFlagIds / sizeof kFlagIds[0] == static_cast<std::size_t>(FlagName::Count),
+                  "an id for every flag name");
+    const std::string& id = kFlagIds[static_cast<int>(name)];
+    return ofMessage(mFlags[static_cast<int>(name)],
+                     [this, &id] { return mXmlWorldData.getVector(mXmlWorldData.getFlag(id)); });
+}
+
+vector_t WorldData::hyTopLeftPole() { return knownFlag(FlagName::TopLeftPole); }
+vector_t WorldData::hyBottomLeftPole() { return knownFlag(FlagName::BottomLeftPole); }
+vector_t WorldData::hyTopRightPole() { return knownFlag(FlagName::TopRightPole); }
+vector_t WorldData::hyBottomRightPole() { return knownFlag(FlagName::BottomRightPole); }
+vector_t WorldData::hyTopLeftCorner() { return knownFlag(FlagName::TopLeftCorner); }
+vector_t WorldData::hyBottomLeftCorner() { return knownFlag(FlagName::BottomLeftCorner); }
+vector_t WorldData::hyTopRightCorner() { return knownFlag(FlagName::TopRightCorner); }
+vector_t WorldData::hyBottomRightCorner() { return knownFlag(FlagName::BottomRightCorner); }
+vector_t WorldData::hyTopLeftGoalArea() { return knownFlag(FlagName::TopLeftGoalArea); }
+vector_t WorldData::hyBottomLeftGoalArea() { return knownFlag(FlagName::BottomLeftGoalArea); }
+vector_t WorldData::hyTopRightGoalArea() { return knownFlag(FlagName::TopRightGoalArea); }
+vector_t WorldData::hyBottomRightGoalArea() { return knownFlag(FlagName::BottomRightGoalArea); }
+vector_t WorldData::hyTopLeftSmallArea() { return knownFlag(FlagName::TopLeftSmallArea); }
+vector_t WorldData::hyBottomLeftSmallArea() { return knownFlag(FlagName::BottomLeftSmallArea); }
+vector_t WorldData::hyTopRightSmallArea() { return knownFlag(FlagName::TopRightSmallArea); }
+vector_t WorldData::hyBottomRightSmallArea() { return knownFlag(FlagName::BottomRightSmallArea); }
+vector_t WorldData::hyTopCenter() { return knownFlag(FlagName::TopCenter); }
+vector_t WorldData::hyMiddleField() { return knownFlag(FlagName::MiddleField); }
+vector_t WorldData::hyBottomCenter() { return knownFlag(FlagName::BottomCenter); }
 
 // Blue defends the goal of the "right" poles; every other colour the "left" one.
 vector_t WorldData::ax_mygoal_pole1() { return mAgentTeam == TEAM_BLUE ? hyBottomRightPole() : hyTopLeftPole(); }
@@ -410,24 +442,24 @@ double WorldData::getGoalWidth(int which)
 void WorldData::placeCorners(bool blueMapping)
 {
     // Own-left, own-right, opponent-left, opponent-right.
-    static const char* const kBlue[4] = {"bottom_right_corner", "top_right_corner", "bottom_left_corner",
-                                          "top_left_corner"};
-    static const char* const kOther[4] = {"top_left_corner", "bottom_left_corner", "top_right_corner",
-                                           "bottom_right_corner"};
-    const char* const* flags = blueMapping ? kBlue : kOther;
+    static const FlagName kBlue[4] = {FlagName::BottomRightCorner, FlagName::TopRightCorner,
+                                      FlagName::BottomLeftCorner, FlagName::TopLeftCorner};
+    static const FlagName kOther[4] = {FlagName::TopLeftCorner, FlagName::BottomLeftCorner,
+                                       FlagName::TopRightCorner, FlagName::BottomRightCorner};
+    const FlagName* flags = blueMapping ? kBlue : kOther;
 
     gmlc.x = getFieldWidth(0) / -2;
     gmlc.y = getFieldLength(0) / -2;
-    mlc = hyFlag(flags[0]);
+    mlc = knownFlag(flags[0]);
     gmrc.x = getFieldWidth(0) / 2;
     gmrc.y = getFieldLength(0) / -2;
-    mrc = hyFlag(flags[1]);
+    mrc = knownFlag(flags[1]);
     golc.x = getFieldWidth(0) / -2;
     golc.y = getFieldLength(0) / 2;
-    olc = hyFlag(flags[2]);
+    olc = knownFlag(flags[2]);
     gorc.x = getFieldWidth(0) / 2;
     gorc.y = getFieldLength(0) / 2;
-    orc = hyFlag(flags[3]);
+    orc = knownFlag(flags[3]);
 }
 
 void WorldData::calcPosOfFlagsWithOutDe()

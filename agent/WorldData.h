@@ -14,7 +14,8 @@ class Connection;
 // query on it. Positions in the team frame are in mm with the origin at the
 // field centre and +y toward the opponent goal; headings are degrees
 // counter-clockwise from +x; polar angles are radians, positive to the right.
-// Nothing is cached between queries except the carried state named below.
+// Nothing lasts from message to message but the carried state named below;
+// what the held message alone decides is worked out once for it.
 class WorldData {
 public:
     WorldData(int sleep, int tries, _hyteam team);
@@ -203,6 +204,31 @@ private:
     // traceBranch: write the line naming the aim branch taken.
     cartesian_t shootPoint(bool traceBranch);
 
+    // A value that the held message alone decides, with the number of the
+    // message it was worked out for: it holds for that message only.
+    template <typename Value>
+    struct OfMessage {
+        unsigned long long message = 0;
+        Value value{};
+    };
+    // The value of slot for the held message, worked out by compute on its
+    // first use; a compute that throws leaves it to be worked out again.
+    template <typename Value, typename Compute>
+    Value& ofMessage(OfMessage<Value>& slot, Compute compute);
+
+    // The ids of the flags that the wrappers ask for, in the wrappers' order.
+    enum class FlagName {
+        TopLeftPole, BottomLeftPole, TopRightPole, BottomRightPole,
+        TopLeftCorner, BottomLeftCorner, TopRightCorner, BottomRightCorner,
+        TopLeftGoalArea, BottomLeftGoalArea, TopRightGoalArea, BottomRightGoalArea,
+        TopLeftSmallArea, BottomLeftSmallArea, TopRightSmallArea, BottomRightSmallArea,
+        TopCenter, MiddleField, BottomCenter,
+        Count
+    };
+    // hyFlag of that id, looked up once per message; while the message lacks
+    // the flag every call throws as hyFlag does.
+    vector_t knownFlag(FlagName name);
+
     void placeCorners(bool blueMapping);
     double headingFromOwnRightCorner(cartesian_t position);
 
@@ -216,6 +242,10 @@ private:
     cartesian_t gmlc, gmrc, golc, gorc;
     vector_t mlc, mrc, olc, orc;
     double MyGlobalDir;  // the last valid heading, degrees
+
+    // Values of the held message; readDatagram numbers the messages.
+    unsigned long long mMessageNumber;
+    OfMessage<vector_t> mFlags[static_cast<int>(FlagName::Count)];
 };
 
 #endif
