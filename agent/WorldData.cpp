@@ -407,14 +407,16 @@ int WorldData::ClosestInList(vector_t& point, AgentList& list)
 }
 
 // ---------------------------------------------------------------------------
-// Field size
+// Field size: each estimate measures the distance between two flags once per
+// message, and its extremes take that distance in on every call.
 
 double WorldData::getFieldLength(int which)
 {
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance = getDistanceBetween(hyTopRightCorner(), hyTopLeftCorner());
+    double distance =
+        ofMessage(mFieldLength, [this] { return getDistanceBetween(hyTopRightCorner(), hyTopLeftCorner()); });
     return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
 }
 
@@ -423,7 +425,8 @@ double WorldData::getFieldWidth(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance = getDistanceBetween(hyBottomLeftCorner(), hyTopLeftCorner());
+    double distance =
+        ofMessage(mFieldWidth, [this] { return getDistanceBetween(hyBottomLeftCorner(), hyTopLeftCorner()); });
     return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
 }
 
@@ -432,7 +435,8 @@ double WorldData::getGoalWidth(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance = getDistanceBetween(ax_mygoal_pole2(), ax_mygoal_pole1());
+    double distance =
+        ofMessage(mGoalWidth, [this] { return getDistanceBetween(ax_mygoal_pole2(), ax_mygoal_pole1()); });
     return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
 }
 
