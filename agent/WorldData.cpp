@@ -245,29 +245,51 @@ vector_t WorldData::ax_opcorner_flag2() { return mAgentTeam == TEAM_BLUE ? hyTop
 // ---------------------------------------------------------------------------
 // Robots
 
+AgentList& WorldData::teammates()
+{
+    return ofMessage(mTeammates, [this] { return mXmlWorldData.Teammates(); });
+}
+
+AgentList& WorldData::opponents()
+{
+    return ofMessage(mOpponents, [this] { return mXmlWorldData.Opponents(); });
+}
+
+AgentList& WorldData::foundTeammates()
+{
+    return ofMessage(mFoundTeammates, [this] { return teammates().WithFound(true); });
+}
+
+AgentList& WorldData::foundOpponents()
+{
+    return ofMessage(mFoundOpponents, [this] { return opponents().WithFound(true); });
+}
+
+// The own entry is read in place rather than copied out by Me().
+
 int WorldData::ax_my_id()
 {
-    return mXmlWorldData.Me().uid();
+    return mXmlWorldData.mMe.uid();
 }
 
 bool WorldData::ax_i_am_lost()
 {
-    return !mXmlWorldData.Me().found();
+    return !mXmlWorldData.mMe.found();
 }
 
 vector_t WorldData::ax_me()
 {
-    return mXmlWorldData.Me().position().position;
+    return mXmlWorldData.mMe.position().position;
 }
 
 vector_t WorldData::ax_teammate(int uid)
 {
-    return mXmlWorldData.Teammates().ByUid(uid).position().position;
+    return teammates().ByUid(uid).position().position;
 }
 
 vector_t WorldData::ax_opponent(int uid)
 {
-    return mXmlWorldData.Opponents().ByUid(uid).position().position;
+    return opponents().ByUid(uid).position().position;
 }
 
 agentVector WorldData::hy_agent(int uid)
@@ -278,23 +300,23 @@ agentVector WorldData::hy_agent(int uid)
 bool WorldData::ax_teammate_is_found(int uid)
 {
     if (uid == ax_my_id())
-        return mXmlWorldData.Me().found();
-    return mXmlWorldData.Teammates().ByUid(uid).found();
+        return mXmlWorldData.mMe.found();
+    return teammates().ByUid(uid).found();
 }
 
 bool WorldData::ax_opponent_is_found(int uid)
 {
-    return mXmlWorldData.Opponents().ByUid(uid).found();
+    return opponents().ByUid(uid).found();
 }
 
 int WorldData::hy_number_found_teammates()
 {
-    return static_cast<int>(mXmlWorldData.Teammates().WithFound(true).size());
+    return static_cast<int>(foundTeammates().size());
 }
 
 int WorldData::hy_number_found_opponents()
 {
-    return static_cast<int>(mXmlWorldData.Opponents().WithFound(true).size());
+    return static_cast<int>(foundOpponents().size());
 }
 
 namespace {
@@ -311,12 +333,12 @@ std::vector<int> uidsOf(const AgentList& list)
 
 std::vector<int> WorldData::hy_found_teammates()
 {
-    return uidsOf(mXmlWorldData.Teammates().WithFound(true));
+    return uidsOf(foundTeammates());
 }
 
 std::vector<int> WorldData::hy_found_opponents()
 {
-    return uidsOf(mXmlWorldData.Opponents().WithFound(true));
+    return uidsOf(foundOpponents());
 }
 
 std::vector<int> WorldData::hy_found_players()
@@ -326,7 +348,7 @@ std::vector<int> WorldData::hy_found_players()
 
 int WorldData::hy_teammate_by_nickname(std::string nickname)
 {
-    return mXmlWorldData.Teammates()[nickname].uid();
+    return teammates()[nickname].uid();
 }
 
 // ---------------------------------------------------------------------------
@@ -334,14 +356,12 @@ int WorldData::hy_teammate_by_nickname(std::string nickname)
 
 int WorldData::ax_closest_teammate_to(vector_t point)
 {
-    AgentList candidates = mXmlWorldData.Teammates().WithFound(true);
-    return ClosestInList(point, candidates);
+    return ClosestInList(point, foundTeammates());
 }
 
 int WorldData::ax_closest_opponent_to(vector_t point)
 {
-    AgentList candidates = mXmlWorldData.Opponents().WithFound(true);
-    return ClosestInList(point, candidates);
+    return ClosestInList(point, foundOpponents());
 }
 
 int WorldData::ax_closest_teammate_to_ball()

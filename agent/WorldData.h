@@ -229,6 +229,13 @@ private:
     // the flag every call throws as hyFlag does.
     vector_t knownFlag(FlagName name);
 
+    // The robot lists of the held message, filtered once for it. Look-ups in
+    // them throw as those in the message's own lists do.
+    AgentList& teammates();
+    AgentList& opponents();
+    AgentList& foundTeammates();
+    AgentList& foundOpponents();
+
     void placeCorners(bool blueMapping);
     double headingFromOwnRightCorner(cartesian_t position);
 
@@ -250,6 +257,10 @@ private:
     OfMessage<double> mFieldLength;
     OfMessage<double> mFieldWidth;
     OfMessage<double> mGoalWidth;
+    OfMessage<AgentList> mTeammates;
+    OfMessage<AgentList> mOpponents;
+    OfMessage<AgentList> mFoundTeammates;
+    OfMessage<AgentList> mFoundOpponents;
 };
 
 #endif
