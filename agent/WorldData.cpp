@@ -64,6 +64,16 @@ double cornerOffset(double p, double q, double d)
     return (p * p - q * q + d * d) / (2 * d);
 }
 
+// Works out a value of the held message on its first use, out of line: that
+// keeps the test of every later use small enough to be inlined where it is
+// made (one corner placement asks for the field size eight times).
+template <typename Slot, typename Compute>
+__attribute__((noinline)) void workOut(Slot& slot, unsigned long long message, Compute compute)
+{
+    slot.value = compute();
+    slot.message = message;
+}
+
 // The ids of the flags that the wrappers ask for, in the order of WorldData::FlagName.
 const std::string kFlagIds[] = {
     "top_left_pole", "bottom_left_pole", "top_right_pole", "bottom_right_pole",
@@ -114,10 +124,8 @@ WorldData::~WorldData() = default;
 template <typename Value, typename Compute>
 Value& WorldData::ofMessage(OfMessage<Value>& slot, Compute compute)
 {
-    if (slot.message != mMessageNumber) {
-        slot.value = compute();
-        slot.message = mMessageNumber;
-    }
+    if (slot.message != mMessageNumber)
+        workOut(slot, mMessageNumber, compute);
     return slot.value;
 }
 
