@@ -443,8 +443,9 @@ double WorldData::getFieldLength(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance =
-        ofMessage(mFieldLength, [this] { return getDistanceBetween(hyTopRightCorner(), hyTopLeftCorner()); });
+    double distance = ofMessage(mFieldLength, [this] {
+        return getDistanceBetween(hyTopRightCorner(), hyTopLeftCorner());
+    });
     return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
 }
 
@@ -453,8 +454,9 @@ double WorldData::getFieldWidth(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance =
-        ofMessage(mFieldWidth, [this] { return getDistanceBetween(hyBottomLeftCorner(), hyTopLeftCorner()); });
+    double distance = ofMessage(mFieldWidth, [this] {
+        return getDistanceBetween(hyBottomLeftCorner(), hyTopLeftCorner());
+    });
     return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
 }
 
@@ -463,8 +465,9 @@ double WorldData::getGoalWidth(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance =
-        ofMessage(mGoalWidth, [this] { return getDistanceBetween(ax_mygoal_pole2(), ax_mygoal_pole1()); });
+    double distance = ofMessage(mGoalWidth, [this] {
+        return getDistanceBetween(ax_mygoal_pole2(), ax_mygoal_pole1());
+    });
     return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
 }
 

@@ -317,3 +317,66 @@ TEST(Localisation, MissingCornerFails)
         EXPECT_STREQ(e.what(), "Logic error in flag request");
     }
 }
+
+// One world model reads message after message, as the main loop does: each
+// message places the robot, the ball and the teammate anew, from its own
+// flags. A message without a corner flag fails, and the next complete one
+// reads again.
+TEST(Localisation, EachMessageOfOneWorldModelPlacesTheRobotAnew)
+{
+    const struct {
+        const char* what;
+        cartesian_t position;
+        double heading;
+        double headingTolerance;   // degrees
+        const char* missingCorner;  // nullptr: all four corners in the message
+    } messages[] = {
+        {"centre", {0, 0}, 90, 0.02, nullptr},
+        {"mid-field", {700, -300}, 33, 0.1, nullptr},
+        {"without a corner", {700, -300}, 33, 0, "bottom_right_corner"},
+        {"near the own-left corner", {-1450, -1950}, 45, 0.02, nullptr},
+        {"on the left touch line", {-1500, -700}, 20, 0.02, nullptr},
+        {"without another corner", {0, 0}, 90, 0, "top_left_corner"},
+        {"on the own goal line", {0, -2000}, 90, 0.05, nullptr},
+        {"centre again", {0, 0}, 90, 0.02, nullptr},
+    };
+    for (hyTeam team : kColours) {
+        WorldData world(0, 1, team);
+        for (const auto& m : messages) {
+            SceneBuilder s = scene(team, m.position, m.heading);
+            // The ball and the teammate move with the robot.
+            const cartesian_t ball{m.position.x + 300, m.position.y + 200};
+            const cartesian_t mate{m.position.x - 400, m.position.y + 500};
+            s.ball(ball).teammate(2, mate);
+            if (m.missingCorner)
+                s.withoutFlag(m.missingCorner);
+            ASSERT_TRUE(loadScene(world, s));
+            if (m.missingCorner) {
+                for (int call = 0; call < 2; ++call) {
+                    try {
+                        world.getMyGlobalPos(1);
+                        ADD_FAILURE() << colourName(team) << ", " << m.what << ": no exception";
+                    } catch (const ClientException& e) {
+                        EXPECT_STREQ(e.what(), "Logic error in flag request")
+                            << colourName(team) << ", " << m.what;
+                    }
+                }
+                continue;
+            }
+            for (int call = 0; call < 2; ++call) {
+                cartesian_t position = world.getMyGlobalPos(1);
+                EXPECT_NEAR(position.x, m.position.x, 1) << colourName(team) << ", " << m.what;
+                EXPECT_NEAR(position.y, m.position.y, 1) << colourName(team) << ", " << m.what;
+                EXPECT_NEAR(headingError(world.getMyGlobalDir(), m.heading), 0, m.headingTolerance)
+                    << colourName(team) << ", " << m.what;
+                cartesian_t ballAt = world.getGlobalPosOfBall();
+                EXPECT_NEAR(ballAt.x, ball.x, 2) << colourName(team) << ", " << m.what;
+                EXPECT_NEAR(ballAt.y, ball.y, 2) << colourName(team) << ", " << m.what;
+                // Robots come in whole degrees: half a degree at 640 mm is 6 mm.
+                cartesian_t mateAt = world.getGlobalPosOfTeammate(2);
+                EXPECT_NEAR(mateAt.x, mate.x, 10) << colourName(team) << ", " << m.what;
+                EXPECT_NEAR(mateAt.y, mate.y, 10) << colourName(team) << ", " << m.what;
+            }
+        }
+    }
+}

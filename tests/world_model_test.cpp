@@ -341,6 +341,41 @@ TEST(Flags, MissingFlagFails)
     EXPECT_EQ(failureOf([&] { world.hyFlag("no_such_flag"); }), "Logic error in flag request");
 }
 
+// Each message has its own flags: one that a message lacks fails at every
+// call, whatever an earlier message held, and reads again when the next
+// message brings it back.
+TEST(Flags, EachMessageHasItsOwnFlags)
+{
+    const struct {
+        bool present;
+        double distance;  // mm
+        double degrees;
+    } messages[] = {
+        {true, 1000, 10}, {true, 2000, -20}, {false, 0, 0}, {true, 1500, 30}, {false, 0, 0}, {false, 0, 0},
+        {true, 1000, 10},
+    };
+    WorldData world(0, 1, TEAM_YELLOW);
+    for (const auto& m : messages) {
+        SceneBuilder s = scene();
+        if (m.present)
+            s.flag("top_center", m.distance, m.degrees);
+        else
+            s.withoutFlag("top_center");
+        ASSERT_TRUE(loadScene(world, s));
+        for (int call = 0; call < 2; ++call) {
+            if (!m.present) {
+                EXPECT_EQ(failureOf([&] { world.hyTopCenter(); }), "Logic error in flag request");
+                EXPECT_EQ(failureOf([&] { world.hyFlag("top_center"); }), "Logic error in flag request");
+                continue;
+            }
+            vector_t v = world.hyTopCenter();
+            EXPECT_EQ(v.length, m.distance);
+            EXPECT_NEAR(v.angle, m.degrees * kPi / 180, 1e-6);
+            EXPECT_TRUE(sameVector(v, world.hyFlag("top_center")));
+        }
+    }
+}
+
 TEST(Flags, TeamRoleFlagsFollowTheColour)
 {
     const struct {
@@ -410,6 +445,63 @@ TEST(Robots, OwnEntryAndLists)
     agentVector opponent = world.hy_agent(6);
     EXPECT_EQ(opponent.position.length, 300.0);
     EXPECT_EQ(world.hy_teammate_by_nickname("robot2"), 2);
+}
+
+// Each message has its own robots: what a query found in one message says
+// nothing of the next.
+TEST(Robots, EachMessageHasItsOwnRobots)
+{
+    const struct {
+        const char* what;
+        SceneBuilder scene;
+        int foundTeammates;
+        int foundOpponents;
+        int closestTeammate;
+        int closestOpponent;
+        bool teammate2Listed;
+        bool teammate2Found;
+        double teammate2Length;  // mm
+    } messages[] = {
+        {"two teammates, one opponent",
+         scene().me(1, {0, 0}, 90).teammate(2, {0, 700}).teammate(3, {0, 400}).opponent(6, {0, 300}),
+         2, 1, 3, 6, true, true, 700},
+        {"teammate 2 nearer, opponent 7",
+         scene().me(1, {0, 0}, 90).teammate(2, {0, 200}).opponent(7, {0, 900}),
+         1, 1, 2, 7, true, true, 200},
+        {"teammate 2 listed, not found",
+         scene().me(1, {0, 0}, 90).teammate(2, {0, 200}, false).teammate(4, {0, 800})
+             .opponent(6, {0, 300}, false),
+         1, 0, 4, -1, true, false, 0},
+        {"teammate 2 not listed",
+         scene().me(1, {0, 0}, 90).teammate(3, {0, 500}),
+         1, 0, 3, -1, false, false, 0},
+        {"nobody", scene().me(1, {0, 0}, 90), 0, 0, -1, -1, false, false, 0},
+        {"teammate 2 back",
+         scene().me(1, {0, 0}, 90).teammate(2, {0, 600}).opponent(6, {0, 300}),
+         1, 1, 2, 6, true, true, 600},
+    };
+    WorldData world(0, 1, TEAM_YELLOW);
+    for (const auto& m : messages) {
+        ASSERT_TRUE(loadScene(world, m.scene));
+        for (int call = 0; call < 2; ++call) {
+            EXPECT_EQ(world.hy_number_found_teammates(), m.foundTeammates) << m.what;
+            EXPECT_EQ(world.hy_number_found_opponents(), m.foundOpponents) << m.what;
+            EXPECT_EQ(world.ax_closest_teammate_to(world.ax_me()), m.closestTeammate) << m.what;
+            EXPECT_EQ(world.ax_closest_opponent_to(world.ax_me()), m.closestOpponent) << m.what;
+            if (!m.teammate2Listed) {
+                EXPECT_EQ(failureOf([&] { world.ax_teammate_is_found(2); }), "Requested uid 2 was not found")
+                    << m.what;
+                EXPECT_EQ(failureOf([&] { world.ax_teammate(2); }), "Requested uid 2 was not found") << m.what;
+            } else if (!m.teammate2Found) {
+                EXPECT_FALSE(world.ax_teammate_is_found(2)) << m.what;
+                EXPECT_EQ(failureOf([&] { world.ax_teammate(2); }), "Position request on not found client")
+                    << m.what;
+            } else {
+                EXPECT_TRUE(world.ax_teammate_is_found(2)) << m.what;
+                EXPECT_EQ(world.ax_teammate(2).length, m.teammate2Length) << m.what;
+            }
+        }
+    }
 }
 
 TEST(Robots, LookUpFailures)
@@ -598,4 +690,12 @@ TEST(FieldSize, ExtremesLastTheWholeRun)
     ASSERT_TRUE(loadScene(other, measuredField(9004, 6000, 1000)));
     EXPECT_EQ(other.getFieldLength(0), 9000);
     EXPECT_EQ(other.getFieldLength(1), 9010);
+
+    // Every call answers from the extremes as they stand then, even within one
+    // message: world still holds 8990 when the other model's 9030 moves them.
+    EXPECT_EQ(world.getFieldLength(0), 9000);
+    ASSERT_TRUE(loadScene(other, measuredField(9030, 6000, 1000)));
+    EXPECT_EQ(other.getFieldLength(0), 9010);
+    EXPECT_EQ(world.getFieldLength(0), 9010);
+    EXPECT_EQ(world.getFieldLength(1), 9030);
 }
