@@ -114,6 +114,30 @@ TEST(ReadDatagram, UnknownLeafEndsTheRead)
     EXPECT_TRUE(world.ax_i_am_lost());
 }
 
+// A datagram that does not read still replaces the held message: nothing that
+// the previous message's queries found answers for it.
+TEST(ReadDatagram, MessageThatDoesNotReadKeepsNothingOfThePreviousOne)
+{
+    const std::vector<std::string> texts = {
+        "<worldData><time>7</time><agent_id>2</agent_id><weather>rain</weather></worldData>", "not xml"};
+    for (const std::string& text : texts) {
+        WorldData world(0, 1, TEAM_YELLOW);
+        ASSERT_TRUE(loadScene(world, scene().me(1, {0, 0}, 90).teammate(2, {0, 700}).opponent(6, {0, 300})));
+        EXPECT_EQ(world.hy_number_found_teammates(), 1);
+        EXPECT_EQ(world.hy_number_found_opponents(), 1);
+        EXPECT_EQ(world.ax_teammate(2).length, 700);
+        EXPECT_GT(world.hyTopCenter().length, 0);
+
+        bool read = true;
+        outputOf([&] { read = world.readDatagram(text); });
+        ASSERT_FALSE(read) << text;
+        EXPECT_EQ(world.hy_number_found_teammates(), 0) << text;
+        EXPECT_EQ(world.hy_number_found_opponents(), 0) << text;
+        EXPECT_EQ(failureOf([&] { world.ax_teammate(2); }), "Requested uid 2 was not found") << text;
+        EXPECT_EQ(failureOf([&] { world.hyTopCenter(); }), "Logic error in flag request") << text;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The update cycle
 
