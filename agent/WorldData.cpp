@@ -216,7 +216,7 @@ vector_t WorldData::knownFlag(FlagName name)
     static_assert(sizeof kFlagIds / sizeof kFlagIds[0] == static_cast<std::size_t>(FlagName::Count),
                   "an id for every flag name");
     const std::string& id = kFlagIds[static_cast<int>(name)];
-    return ofMessage(mFlags[static_cast<int>(name)],
+    return ofMessage(mFlagVectors[static_cast<int>(name)],
                      [this, &id] { return mXmlWorldData.getVector(mXmlWorldData.getFlag(id)); });
 }
 

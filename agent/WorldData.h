@@ -252,7 +252,7 @@ private:
 
     // Values of the held message; readDatagram numbers the messages.
     unsigned long long mMessageNumber;
-    OfMessage<vector_t> mFlags[static_cast<int>(FlagName::Count)];
+    OfMessage<vector_t> mFlagVectors[static_cast<int>(FlagName::Count)];
     // The distances (mm) that the field-size estimates measure.
     OfMessage<double> mFieldLength;
     OfMessage<double> mFieldWidth;
