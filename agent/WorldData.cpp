@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -72,6 +73,21 @@ __attribute__((noinline)) void workOut(Slot& slot, unsigned long long message, C
 {
     slot.value = compute();
     slot.message = message;
+}
+
+// The result kept for inputs with the very same bits, else the one that
+// compute works out from them, kept in its place. Bits rather than values:
+// -0.0 and 0.0 differ and a NaN matches only itself, so that the kept result
+// is always what computing again would give.
+template <typename Kept, typename Inputs, typename Compute>
+auto keptOrComputed(Kept& kept, const Inputs& inputs, Compute compute)
+{
+    if (!kept.kept || std::memcmp(&kept.inputs, &inputs, sizeof inputs) != 0) {
+        kept.result = compute(inputs);
+        kept.inputs = inputs;
+        kept.kept = true;
+    }
+    return kept.result;
 }
 
 // The ids of the flags that the wrappers ask for, in the order of WorldData::FlagName.
@@ -507,27 +523,22 @@ void WorldData::calcPosOfFlagsWithOutDe_inv()
     placeCorners(mAgentTeam != TEAM_BLUE);
 }
 
-cartesian_t WorldData::getMyGlobalPos(int a)
+// Four fixes, each from three corners; they pair up so that every axis
+// averages two independent estimates.
+cartesian_t WorldData::averageOfFixes(const CornerDistances& c)
 {
-    if (a == 1)
-        calcPosOfFlagsWithOutDe();
-    else
-        calcPosOfFlagsWithOutDe_inv();
-
-    // Four fixes, each from three corners; they pair up so that every axis
-    // averages two independent estimates.
     cartesian_t temp1;
-    temp1.x = golc.x + cornerOffset(olc.length, orc.length, std::fabs(gorc.x - golc.x));
-    temp1.y = gmlc.y + cornerOffset(mlc.length, olc.length, std::fabs(gmlc.y - golc.y));
+    temp1.x = c.golc.x + cornerOffset(c.olc, c.orc, std::fabs(c.gorc.x - c.golc.x));
+    temp1.y = c.gmlc.y + cornerOffset(c.mlc, c.olc, std::fabs(c.gmlc.y - c.golc.y));
     cartesian_t temp2;
-    temp2.x = gmrc.x - cornerOffset(mrc.length, mlc.length, std::fabs(gmlc.x - gmrc.x));
-    temp2.y = gorc.y - cornerOffset(orc.length, mrc.length, std::fabs(gorc.y - gmrc.y));
+    temp2.x = c.gmrc.x - cornerOffset(c.mrc, c.mlc, std::fabs(c.gmlc.x - c.gmrc.x));
+    temp2.y = c.gorc.y - cornerOffset(c.orc, c.mrc, std::fabs(c.gorc.y - c.gmrc.y));
     cartesian_t temp3;
-    temp3.x = gmlc.x + cornerOffset(mlc.length, mrc.length, std::fabs(gmrc.x - gmlc.x));
-    temp3.y = golc.y - cornerOffset(olc.length, mlc.length, std::fabs(golc.y - gmlc.y));
+    temp3.x = c.gmlc.x + cornerOffset(c.mlc, c.mrc, std::fabs(c.gmrc.x - c.gmlc.x));
+    temp3.y = c.golc.y - cornerOffset(c.olc, c.mlc, std::fabs(c.golc.y - c.gmlc.y));
     cartesian_t temp4;
-    temp4.x = gorc.x - cornerOffset(orc.length, olc.length, std::fabs(golc.x - gorc.x));
-    temp4.y = gmrc.y + cornerOffset(mrc.length, orc.length, std::fabs(gmrc.y - gorc.y));
+    temp4.x = c.gorc.x - cornerOffset(c.orc, c.olc, std::fabs(c.golc.x - c.gorc.x));
+    temp4.y = c.gmrc.y + cornerOffset(c.mrc, c.orc, std::fabs(c.gmrc.y - c.gorc.y));
 
     cartesian_t position;
     position.x = (((temp1.x + temp2.x) + temp3.x) + temp4.x) / 4;
@@ -535,14 +546,23 @@ cartesian_t WorldData::getMyGlobalPos(int a)
     return position;
 }
 
-// The heading that the own-right corner of the current placement gives for a
-// robot at position: the corner's bearing below the x axis taken from its
-// relative angle. Not a number when the measurements are inconsistent.
-double WorldData::headingFromOwnRightCorner(cartesian_t position)
+cartesian_t WorldData::getMyGlobalPos(int a)
 {
-    double b = std::fabs(gmrc.y - position.y);
-    double r = mrc.length;
-    double A = toDegrees(mrc.angle);
+    if (a == 1)
+        calcPosOfFlagsWithOutDe();
+    else
+        calcPosOfFlagsWithOutDe_inv();
+    const CornerDistances corners{gmlc, gmrc, golc, gorc, mlc.length, mrc.length, olc.length, orc.length};
+    return keptOrComputed(mPositions[a == 1 ? 0 : 1], corners, averageOfFixes);
+}
+
+// The heading that the own-right corner of a placement gives for a robot at
+// some y: the corner's bearing below the x axis taken from its relative angle.
+double WorldData::headingFromOwnRightCorner(const CornerBearing& bearing)
+{
+    double b = std::fabs(bearing.cornerY - bearing.robotY);
+    double r = bearing.corner.length;
+    double A = toDegrees(bearing.corner.angle);
     if (A < 0)
         A += 360;
     double t = toDegrees(std::asin(b / r));
@@ -555,12 +575,13 @@ double WorldData::headingFromOwnRightCorner(cartesian_t position)
 double WorldData::getMyGlobalDir()
 {
     cartesian_t P = getMyGlobalPos(1);
-    double alfa = headingFromOwnRightCorner(P);
+    double alfa = keptOrComputed(mHeadings[0], CornerBearing{gmrc.y, P.y, mrc}, headingFromOwnRightCorner);
 
     // The same from the diagonally opposite corner, in the other colour's
     // frame, turned back half a turn.
     cartesian_t Q = getMyGlobalPos(0);
-    double alfa2 = headingFromOwnRightCorner(Q) + 180;
+    double alfa2 = keptOrComputed(mHeadings[1], CornerBearing{gmrc.y, Q.y, mrc}, headingFromOwnRightCorner);
+    alfa2 += 180;
     if (alfa2 > 360)
         alfa2 -= 360;
 

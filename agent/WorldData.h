@@ -236,8 +236,36 @@ private:
     AgentList& foundTeammates();
     AgentList& foundOpponents();
 
+    // A result kept with the inputs it was worked out from: a struct of
+    // doubles, compared bit for bit.
+    template <typename Inputs, typename Result>
+    struct KeptResult {
+        bool kept = false;
+        Inputs inputs{};
+        Result result{};
+    };
+    // What self-localisation reads of a corner placement: the corners' frame
+    // coordinates and the measured distances of their flags (mm).
+    struct CornerDistances {
+        cartesian_t gmlc, gmrc, golc, gorc;
+        double mlc, mrc, olc, orc;
+    };
+    // What the heading from the own-right corner reads: that corner's y and
+    // the robot's (mm), and the measured vector of the corner flag.
+    struct CornerBearing {
+        double cornerY;
+        double robotY;
+        vector_t corner;
+    };
+    // Compared bit for bit, so no byte may be padding.
+    static_assert(sizeof(CornerDistances) == 12 * sizeof(double), "doubles only");
+    static_assert(sizeof(CornerBearing) == 4 * sizeof(double), "doubles only");
+
     void placeCorners(bool blueMapping);
-    double headingFromOwnRightCorner(cartesian_t position);
+    // The average of the four fixes, each from three corners.
+    static cartesian_t averageOfFixes(const CornerDistances& corners);
+    // Degrees; not a number when the measurements are inconsistent.
+    static double headingFromOwnRightCorner(const CornerBearing& bearing);
 
     WorldDataApplication mXmlWorldData;  // the last world-state message
     Connection* pConnection;             // not owned
@@ -261,6 +289,11 @@ private:
     OfMessage<AgentList> mOpponents;
     OfMessage<AgentList> mFoundTeammates;
     OfMessage<AgentList> mFoundOpponents;
+
+    // The last position and heading worked out for each mapping of flags to
+    // corners (0 the own colour's, 1 the other's), kept by their inputs.
+    KeptResult<CornerDistances, cartesian_t> mPositions[2];
+    KeptResult<CornerBearing, double> mHeadings[2];
 };
 
 #endif
