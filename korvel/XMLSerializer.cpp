@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -42,13 +45,25 @@ const Utf8Lead kUtf8Leads[] = {
     {0xF4, 0xF4, 3, 0x80, 0x8F},  // F4 90..BF would lie above U+10FFFF
 };
 
+// True when the eight bytes at text are all ASCII, as nearly every byte of a message is.
+bool isAsciiWord(const char* text)
+{
+    std::uint64_t word;
+    std::memcpy(&word, text, sizeof word);
+    return (word & 0x8080808080808080u) == 0;
+}
+
 // True when the text is strict UTF-8: every sequence led by a lead byte,
 // complete, and the shortest encoding of a code point up to U+10FFFF that is
 // no surrogate.
-bool isUtf8(const std::string& text)
+bool isUtf8(std::string_view text)
 {
     std::size_t at = 0;
     while (at < text.size()) {
+        if (text.size() - at >= 8 && isAsciiWord(text.data() + at)) {
+            at += 8;
+            continue;
+        }
         const unsigned char lead = static_cast<unsigned char>(text[at++]);
         if (lead < 0x80)
             continue;
@@ -67,6 +82,27 @@ bool isUtf8(const std::string& text)
         }
     }
     return true;
+}
+
+// Everything the stream holds from where it stands, taken from its buffer in
+// blocks rather than a character at a time; nothing when it has no buffer. A
+// string stream says how much it holds, so one block takes it all.
+std::string remainingText(std::istream& in)
+{
+    std::string text;
+    std::streambuf* const buffer = in.rdbuf();
+    if (buffer == nullptr)
+        return text;
+    std::streamsize block = std::max<std::streamsize>(buffer->in_avail(), 0) + 1;
+    for (;;) {
+        const std::size_t held = text.size();
+        text.resize(held + static_cast<std::size_t>(block));
+        const std::streamsize taken = buffer->sgetn(&text[held], block);
+        text.resize(held + static_cast<std::size_t>(taken));
+        if (taken < block)
+            return text;
+        block = static_cast<std::streamsize>(text.size());
+    }
 }
 
 std::string escaped(const std::string& text)
@@ -102,11 +138,11 @@ void writeIndent(std::ostream* doc, unsigned indent)
 
 XMLItem XMLSerializer::documentToRoot(std::istream& in)
 {
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string received = remainingText(in);
     // A sender ends its text with a NUL byte, as this agent does; the text ends
     // at the first one, so a trailing NUL (or anything a sender leaves behind
     // it) is never parsed.
-    text.erase(std::min(text.find('\0'), text.size()));
+    const std::string_view text = std::string_view(received).substr(0, received.find('\0'));
     // XML text is UTF-8, and text that is not is no document at all; the
     // parser would take any bytes, so they are checked first.
     if (!isUtf8(text))

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <istream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -306,6 +309,21 @@ INSTANTIATE_TEST_SUITE_P(
         refused("InAComment", "<a>1</a><!--\xFF-->")),
     ByLabel());
 
+// Among plain text, a byte that is not UTF-8 is found and a character that is
+// is kept, at every place in the text, whichever of eight bytes taken at once
+// it falls on and in the last few bytes that are taken one by one.
+TEST(Utf8Check, SeesEveryByteAmongPlainText)
+{
+    const std::string plain(21, 'x');
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+        const std::string before = plain.substr(0, at);
+        const std::string after = plain.substr(at);
+        EXPECT_EQ(rootOf("<a>" + before + "\x80" + after + "</a>").getItemType(), XML_ERROREOUS) << at;
+        const std::string kept = before + "\xC2\xBA" + after;
+        EXPECT_EQ(rootOf("<a>" + kept + "</a>").getContent(""), kept) << at;
+    }
+}
+
 TEST(Items, ItemizeGivesTheDirectChildElementsInOrderWithTheirKinds)
 {
     const XMLItem root = rootOf("<r><b>1</b>text<a><x/></a><!--c--><c/><b>2</b></r>");
@@ -321,6 +339,51 @@ TEST(Items, ItemizeGivesTheDirectChildElementsInOrderWithTheirKinds)
         EXPECT_EQ(children[i].getItemType(), expected[i].kind) << i;
         EXPECT_EQ(children[i].getContent(""), expected[i].content) << i;
     }
+}
+
+// A stream buffer that tells nothing of how much it holds and hands its text
+// out a few characters at a time, as one over a file or a socket may.
+class TrickleBuffer : public std::streambuf {
+public:
+    explicit TrickleBuffer(std::string text) : mText(std::move(text)) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (mHandedOut == mText.size())
+            return traits_type::eof();
+        char* const piece = &mText[mHandedOut];
+        mHandedOut += std::min<std::size_t>(7, mText.size() - mHandedOut);
+        setg(piece, piece, &mText[0] + mHandedOut);
+        return traits_type::to_int_type(*piece);
+    }
+
+private:
+    std::string mText;
+    std::size_t mHandedOut = 0;
+};
+
+TEST(Streams, TheWholeTextIsReadFromWhereTheStreamStandsWhateverItsBuffer)
+{
+    // Far longer than a first piece of it: cut short, the text would not parse.
+    std::string text = "<r>";
+    for (int i = 0; i < 400; ++i)
+        text += "<flag><id>top_left_pole</id></flag>";
+    text += "<last>end</last></r>";
+    TrickleBuffer trickle(text);
+    std::istream trickling(&trickle);
+    const std::vector<XMLItem> children = childrenOf(XMLSerializer::documentToRoot(trickling));
+    ASSERT_EQ(children.size(), 401u);
+    EXPECT_EQ(children.back().getContent(""), "end");
+
+    std::istringstream partlyRead("junk<a>1</a>");
+    partlyRead.ignore(4);
+    const XMLItem rest = XMLSerializer::documentToRoot(partlyRead);
+    EXPECT_EQ(rest.getName(), "a");
+    EXPECT_EQ(rest.getContent(""), "1");
+
+    std::istream withoutBuffer(nullptr);
+    EXPECT_EQ(XMLSerializer::documentToRoot(withoutBuffer).getItemType(), XML_ERROREOUS);
 }
 
 TEST(Items, ItemsKeepTheDocumentAliveAfterTheStreamAndTheRootAreGone)
