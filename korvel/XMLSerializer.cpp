@@ -12,10 +12,11 @@ namespace {
 XMLItemType kindOf(pugi::xml_node node)
 {
     bool hasText = false;
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element)
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_element)
             return XML_NESTED;
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+        if (type == pugi::node_pcdata || type == pugi::node_cdata)
             hasText = hasText || *child.value() != '\0';
     }
     return hasText ? XML_LEAF : XML_LEAF_NOCONTENT;
@@ -161,9 +162,14 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
 
 void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items)
 {
-    for (pugi::xml_node child : slice.node().children()) {
+    // Counted first, so that the items are placed once rather than moved as the vector grows.
+    std::size_t elements = 0;
+    for (pugi::xml_node child = slice.node().first_child(); child; child = child.next_sibling())
+        elements += child.type() == pugi::node_element ? 1 : 0;
+    items.reserve(items.size() + elements);
+    for (pugi::xml_node child = slice.node().first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element)
-            items.push_back(XMLItem(slice.document(), child, kindOf(child)));
+            items.emplace_back(slice.document(), child, kindOf(child));
     }
 }
 

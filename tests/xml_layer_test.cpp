@@ -244,6 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Nested", "<a><b>1</b><c/></a>", XML_NESTED, "a", "default", 2},
         ParseCase{"NestedWithLayout", "<a>\n\t<b>1</b>\n</a>\n", XML_NESTED, "a", "default", 1},
         ParseCase{"TextBesideChildren", "<a>x<b/>y</a>", XML_NESTED, "a", "xy", 1},
+        // Three pieces, together too long to be held within a string itself.
+        ParseCase{"TextsBesideChildren", "<a>first part <b/>second part <c/>third part</a>", XML_NESTED, "a",
+                  "first part second part third part", 2},
+        ParseCase{"EmptyCDataBesideText", "<a><![CDATA[]]><b/>y<![CDATA[]]>z</a>", XML_NESTED, "a", "yz", 1},
         ParseCase{"Entities", "<a>&amp;&lt;&gt;&quot;&apos;</a>", XML_LEAF, "a", "&<>\"'", 0},
         ParseCase{"CharacterReference", "<a>&#65;&#x42;</a>", XML_LEAF, "a", "AB", 0},
         ParseCase{"CData", "<a><![CDATA[x<y]]></a>", XML_LEAF, "a", "x<y", 0},
@@ -479,6 +483,14 @@ TEST(NumberDefaults, DefaultIsReadWhenTheElementHasNoText)
 
     const XMLItem text = rootOf("<v>8</v>");
     EXPECT_EQ(text.getContent_int("17"), 8);
+}
+
+TEST(NumberDefaults, TextBesideChildrenIsReadAsOne)
+{
+    const XMLItem root = rootOf("<v> 1<b/>2.5<c/>e1</v>");
+    EXPECT_EQ(root.getContent_int(""), 12);
+    EXPECT_EQ(root.getContent_float(""), 125.0f);
+    EXPECT_EQ(root.getContent_double(""), 125.0);
 }
 
 TEST(NumberDefaults, MalformedRootReadsAsTheDefault)
