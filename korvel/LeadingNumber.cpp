@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -53,27 +57,129 @@ int readInt(const char* next, const char* end)
     return static_cast<int>(negative ? -value : value);
 }
 
-// How many characters of the number at start a stream extraction of a float or a double takes: an
-// optional sign, digits with at most one decimal point, then an exponent mark ('e' or 'E') with an
-// optional sign and digits. Any other character ends the number, so of "0x1A" it takes "0" and of
-// "inf" nothing. The stream itself gathers only one of several leading zeros, and the mark only
-// after a digit; neither changes the value converted or whether the conversion refuses the text.
-std::size_t decimalLength(const char* start, const char* end)
+// At most this many significant digits are gathered into one integer, which 64 bits always hold.
+const int kMostDigitsHeld = 19;
+// An exponent beyond this is left to the conversion; it also keeps the exponent from overflowing.
+const std::ptrdiff_t kLargestExponent = 99999;
+
+// The number at start as a stream extraction of a float or a double takes it.
+struct DecimalText {
+    std::size_t length = 0;  // how many characters the extraction takes
+    // Whether the conversion takes those characters whole and they hold at most kMostDigitsHeld
+    // significant digits and an exponent up to kLargestExponent; the number is then
+    // (negative ? -1 : 1) * digits * 10^power.
+    bool held = false;
+    bool negative = false;
+    std::uint64_t digits = 0;  // the significant digits, from the first that is not 0, as one integer
+    std::ptrdiff_t power = 0;
+};
+
+// The extraction takes an optional sign, digits with at most one decimal point, then an exponent mark
+// ('e' or 'E') with an optional sign and digits. Any other character ends the number, so of "0x1A" it
+// takes "0" and of "inf" nothing. The stream itself gathers only one of several leading zeros, and the
+// mark only after a digit; neither changes the value converted or whether the conversion refuses the
+// text. The conversion refuses the text without a digit before the exponent ("", "-", ".", "e5") and
+// with a mark without digits after it ("1e", "1e+").
+DecimalText scanDecimal(const char* start, const char* end)
 {
+    DecimalText number;
     const char* next = start;
+    number.negative = next != end && *next == '-';
     if (next != end && isSign(*next))
         ++next;
+    bool anyDigit = false;
     bool pointSeen = false;
-    for (; next != end && (isDigit(*next) || (*next == '.' && !pointSeen)); ++next)
-        pointSeen = pointSeen || *next == '.';
+    bool digitsHeld = true;
+    int significant = 0;
+    for (; next != end && (isDigit(*next) || (*next == '.' && !pointSeen)); ++next) {
+        if (*next == '.') {
+            pointSeen = true;
+            continue;
+        }
+        anyDigit = true;
+        if (pointSeen)
+            --number.power;
+        if (significant == 0 && *next == '0')
+            continue;
+        digitsHeld = digitsHeld && ++significant <= kMostDigitsHeld;
+        if (digitsHeld)
+            number.digits = number.digits * 10 + static_cast<unsigned>(*next - '0');
+    }
+    bool exponentHeld = true;
     if (next != end && (*next == 'e' || *next == 'E')) {
         ++next;
+        const bool negativeExponent = next != end && *next == '-';
         if (next != end && isSign(*next))
             ++next;
-        while (next != end && isDigit(*next))
-            ++next;
+        const char* const exponentStart = next;
+        std::ptrdiff_t exponent = 0;
+        for (; next != end && isDigit(*next); ++next)
+            exponent = std::min(exponent * 10 + (*next - '0'), kLargestExponent + 1);
+        exponentHeld = next != exponentStart && exponent <= kLargestExponent;
+        number.power += negativeExponent ? -exponent : exponent;
     }
-    return static_cast<std::size_t>(next - start);
+    number.length = static_cast<std::size_t>(next - start);
+    number.held = anyDigit && digitsHeld && exponentHeld;
+    return number;
+}
+
+// Each operation on doubles rounds once, in double precision.
+static_assert(FLT_EVAL_METHOD == 0, "the exact reading needs arithmetic in the type of its operands");
+
+// Every integer up to 2^53 is a double, and so is every power of ten up to 10^22 = 2^22 * 5^22, since
+// 5^22 is below 2^53.
+constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+constexpr std::ptrdiff_t kLargestExactPower = 22;
+constexpr double kExactPowersOfTen[kLargestExactPower + 1] = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+    1e20, 1e21, 1e22};
+
+// The double nearest to the number, when one operation gives it: the digits and the power of ten are
+// both doubles exactly, so that multiplying or dividing the one by the other rounds once, to the
+// nearest double, as the conversion does. The sign comes last, so that -0 stays -0.
+std::optional<double> nearestDouble(const DecimalText& number)
+{
+    if (!number.held || number.digits > kLargestExactInteger || number.power < -kLargestExactPower ||
+        number.power > kLargestExactPower)
+        return std::nullopt;
+    const double digits = static_cast<double>(number.digits);
+    const double magnitude = number.power >= 0 ? digits * kExactPowersOfTen[number.power]
+                                               : digits / kExactPowersOfTen[-number.power];
+    return number.negative ? -magnitude : magnitude;
+}
+
+// Every number read through the nearest double lies between 10^-22 and 2^53 * 10^22, where all
+// floats are normal: narrowing that double neither overflows nor gives a subnormal float.
+static_assert(1 / kExactPowersOfTen[kLargestExactPower] > FLT_MIN &&
+                  static_cast<double>(kLargestExactInteger) * kExactPowersOfTen[kLargestExactPower] < FLT_MAX,
+              "the numbers read exactly are normal floats");
+
+// The float nearest to the number, through the nearest double. Narrowing that double rounds a second
+// time, which can land on the other float than rounding the number once only when the double lies
+// exactly halfway between two floats: the number itself may lie on either side of it. Those numbers
+// are left to the conversion.
+std::optional<float> nearestFloat(const DecimalText& number)
+{
+    const std::optional<double> nearest = nearestDouble(number);
+    if (!nearest)
+        return std::nullopt;
+    // A normal float keeps the upper 23 of the double's 52 fraction bits; halfway between two floats,
+    // the 29 below them are a 1 and 28 zeros.
+    std::uint64_t bits;
+    std::memcpy(&bits, &*nearest, sizeof bits);
+    const std::uint64_t belowFloat = (std::uint64_t{1} << 29) - 1;
+    if ((bits & belowFloat) == std::uint64_t{1} << 28)
+        return std::nullopt;
+    return static_cast<float>(*nearest);
+}
+
+template <typename Real>
+std::optional<Real> nearestReal(const DecimalText& number)
+{
+    if constexpr (std::is_same_v<Real, float>)
+        return nearestFloat(number);
+    else
+        return nearestDouble(number);
 }
 
 // Made once, so that no locale the process sets can move the decimal point.
@@ -100,17 +206,20 @@ Real convert(const char* number)
     return value;
 }
 
-// The number is copied to end it with a NUL for the conversion: on the stack, unless it is long.
+// Most numbers are read exactly without the conversion. For the others the number is copied to end
+// it with a NUL for the conversion: on the stack, unless it is long.
 template <typename Real>
 Real readReal(const char* next, const char* end)
 {
-    const std::size_t length = decimalLength(next, end);
+    const DecimalText number = scanDecimal(next, end);
+    if (const std::optional<Real> nearest = nearestReal<Real>(number))
+        return *nearest;
     std::array<char, 64> onStack;
-    if (length < onStack.size()) {
-        *std::copy(next, next + length, onStack.data()) = '\0';
+    if (number.length < onStack.size()) {
+        *std::copy(next, next + number.length, onStack.data()) = '\0';
         return convert<Real>(onStack.data());
     }
-    return convert<Real>(std::string(next, length).c_str());
+    return convert<Real>(std::string(next, number.length).c_str());
 }
 
 }  // namespace

@@ -390,6 +390,81 @@ TEST(NumberReading, RoundingMidpointsReadAsTheStreamReadsThem)
     checkMidpoints<double, long double>(random, 4000, comparison);
 }
 
+// The digits of a number as one integer and the power of ten of its last digit, written in the three
+// ways a sender may write them: digits and exponent, with a decimal point among the digits, and with
+// the point before them all.
+std::vector<std::string> writings(const std::string& digits, long long power)
+{
+    std::vector<std::string> texts = {digits + "e" + std::to_string(power)};
+    const auto length = static_cast<long long>(digits.size());
+    const long long pointAt = length / 2;
+    texts.push_back(digits.substr(0, static_cast<std::size_t>(pointAt)) + "." +
+                    digits.substr(static_cast<std::size_t>(pointAt)) + "e" +
+                    std::to_string(power + length - pointAt));
+    texts.push_back("0." + digits + "e" + std::to_string(power + length));
+    return texts;
+}
+
+// Numbers of up to 19 significant digits, most of 15 and more, and digits next to 2^53, each
+// multiplied by a power of ten from 10^-25 to 10^25: on either side of the largest integer and the
+// largest power of ten that a double holds exactly.
+TEST(NumberReading, NumbersAtTheEdgesOfExactDoublesReadAsTheStreamReadsThem)
+{
+    const unsigned long long twoTo53 = 1ull << 53;
+    Random random(0x5EED0005);
+    Comparison comparison;
+    for (int i = 0; i < 40000; ++i) {
+        std::string digits;
+        if (random.oneIn(4)) {
+            digits = std::to_string(twoTo53 - 4 + random.below(9));
+        } else {
+            const std::uint64_t count = random.oneIn(4) ? 1 + random.below(19) : 15 + random.below(5);
+            digits = std::to_string(1 + random.below(9));
+            for (std::uint64_t d = 1; d < count; ++d)
+                digits += static_cast<char>('0' + random.below(10));
+        }
+        const long long power = static_cast<long long>(random.below(51)) - 25;
+        for (const std::string& text : writings(digits, power)) {
+            comparison.check(text);
+            comparison.check("-" + text);
+        }
+    }
+}
+
+// Texts of 15 or 16 significant digits whose nearest double lies exactly halfway between two floats.
+// Rounded to a double first and then to a float, the text goes to the float with the even last bit;
+// rounded once, it goes to the float on its own side of the midpoint, which only the text itself
+// tells.
+TEST(NumberReading, NumbersWhoseNearestDoubleIsHalfwayBetweenFloatsReadAsTheStreamReadsThem)
+{
+    // Floats from 10^-7 to 10^37, whose midpoints need powers of ten within 10^±22 at these lengths.
+    const std::uint64_t lowest = bitsOf(1e-7f);
+    const std::uint64_t highest = bitsOf(1e37f);
+    Random random(0x5EED0006);
+    Comparison comparison;
+    for (int i = 0; i < 30000; ++i) {
+        const float low = fromBits<float>(lowest + random.below(highest - lowest));
+        const double midpoint = (double(low) + double(std::nextafter(low, 2 * low))) / 2;
+        for (int precision : {14, 15}) {
+            // The midpoint to precision + 1 digits as one integer and a power of ten.
+            const std::string written = printed("%.*e", precision, midpoint);
+            const std::size_t mark = written.find('e');
+            std::string digits = written.substr(0, mark);
+            digits.erase(1, 1);
+            const long long power = std::stoll(written.substr(mark + 1)) - precision;
+            for (int step = -2; step <= 2; ++step) {
+                const std::string text =
+                    std::to_string(std::stoull(digits) + static_cast<unsigned long long>(step)) + "e" +
+                    std::to_string(power);
+                if (std::strtod(text.c_str(), nullptr) != midpoint)
+                    continue;
+                comparison.check(text);
+                comparison.check("-" + text);
+            }
+        }
+    }
+}
+
 TEST(NumberReading, OrdinaryNumbersAreReadWithoutAllocating)
 {
     const std::string integer = "2345";
