@@ -3,10 +3,13 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <string_view>
 
 #include "ClientException.h"
 #include "XMLItem.h"
 #include "XMLSerializer.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -77,9 +80,9 @@ bool BallInfo::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : childrenOf(slice)) {
         const std::string name = child.getName();
-        if (name == "dist")
+        if (name == "dist"sv)
             mDist = modulo32(child.getContent_int(""));
-        else if (name == "angle")
+        else if (name == "angle"sv)
             mAngle = static_cast<float>(radiansFrom(child.getContent_float("")));
     }
     return true;
@@ -101,17 +104,17 @@ bool RobotElement::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : childrenOf(slice)) {
         const std::string name = child.getName();
-        if (name == "id")
+        if (name == "id"sv)
             mId = modulo32(child.getContent_int(""));
-        else if (name == "nickname")
+        else if (name == "nickname"sv)
             mNickname = child.getContent("");
-        else if (name == "status")
-            mStatus = child.getContent("") == "found";
-        else if (name == "dist")
+        else if (name == "status"sv)
+            mStatus = child.getContent("") == "found"sv;
+        else if (name == "dist"sv)
             mDist = modulo32(child.getContent_int(""));
-        else if (name == "angle")
+        else if (name == "angle"sv)
             mAngle = radiansFrom(static_cast<double>(child.getContent_int("")));
-        else if (name == "orientation")
+        else if (name == "orientation"sv)
             mOrientation = modulo32(child.getContent_int(""));
     }
     return true;
@@ -142,11 +145,11 @@ bool Flag::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : childrenOf(slice)) {
         const std::string name = child.getName();
-        if (name == "id")
+        if (name == "id"sv)
             mId = child.getContent("");
-        else if (name == "dist")
+        else if (name == "dist"sv)
             mDist = modulo32(truncatedToInt32(child.getContent_float("")));
-        else if (name == "angle")
+        else if (name == "angle"sv)
             mAngle = static_cast<float>(radiansFrom(child.getContent_float("")));
     }
     return true;
@@ -169,9 +172,9 @@ bool Score::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : childrenOf(slice)) {
         const std::string name = child.getName();
-        if (name == "yellow")
+        if (name == "yellow"sv)
             mYellow = child.getContent_int("");
-        else if (name == "blue")
+        else if (name == "blue"sv)
             mBlue = child.getContent_int("");
     }
     return true;
@@ -220,36 +223,34 @@ bool WorldDataApplication::read(const ZQDocumentSlice& slice)
     for (const XMLItem& child : childrenOf(slice)) {
         const std::string name = child.getName();
         if (child.getItemType() == XML_NESTED) {
-            if (name == "kick" || name == "wheel_velocity" || name == "goto") {
+            if (name == "kick"sv || name == "wheel_velocity"sv || name == "goto"sv) {
                 mLastCommand.read(child);
-            } else if (name == "score") {
+            } else if (name == "score"sv) {
                 mScore.read(child);
-            } else if (name == "ball") {
+            } else if (name == "ball"sv) {
                 mBall.read(child);
-            } else if (name == "flag") {
-                Flag flag;
-                flag.read(child);
-                mFlags.push_back(flag);
-            } else if (name == "teamMate") {
+            } else if (name == "flag"sv) {
+                mFlags.emplace_back().read(child);
+            } else if (name == "teamMate"sv) {
                 TeamMate mate;
                 mate.read(child);
                 mOthers.push_back(agentFrom(side_TEAMMATE, mate));
-            } else if (name == "opponent") {
+            } else if (name == "opponent"sv) {
                 Opponent opponent;
                 opponent.read(child);
                 mOthers.push_back(agentFrom(side_OPPONENT, opponent));
             }
-        } else if (name == "time") {
+        } else if (name == "time"sv) {
             mTime = child.getContent_double("");
-        } else if (name == "agent_id") {
+        } else if (name == "agent_id"sv) {
             mAgentID = modulo32(child.getContent_int(""));
-        } else if (name == "status") {
-            mStatus = child.getContent("") == "found";
-        } else if (name == "max_agent") {
+        } else if (name == "status"sv) {
+            mStatus = child.getContent("") == "found"sv;
+        } else if (name == "max_agent"sv) {
             mMaxAgents = child.getContent_int("");
-        } else if (name == "playMode") {
+        } else if (name == "playMode"sv) {
             mPlayMode = child.getContent("");
-        } else if (name == "nickname") {
+        } else if (name == "nickname"sv) {
             mNickname = child.getContent("");
         } else {
             std::cout << "Some error occurred while trying to read message received by server.\n";
