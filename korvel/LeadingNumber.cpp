@@ -131,8 +131,8 @@ static_assert(FLT_EVAL_METHOD == 0, "the exact reading needs arithmetic in the t
 constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
 constexpr std::ptrdiff_t kLargestExactPower = 22;
 constexpr double kExactPowersOfTen[kLargestExactPower + 1] = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
-    1e20, 1e21, 1e22};
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The double nearest to the number, when one operation gives it: the digits and the power of ten are
 // both doubles exactly, so that multiplying or dividing the one by the other rounds once, to the

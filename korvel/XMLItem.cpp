@@ -39,7 +39,8 @@ std::string_view ownText(pugi::xml_node element, const std::string& defaultValue
 XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node, XMLItemType type)
     : ZQDocumentSlice(std::move(document), node), mType(type)
 {
-    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute())
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+         attribute = attribute.next_attribute())
         mAttributes.push_back(XMLNodeAttribute{attribute.name(), attribute.value()});
 }
 

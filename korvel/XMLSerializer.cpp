@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -85,25 +87,42 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
-// Everything the stream holds from where it stands, taken from its buffer in
-// blocks rather than a character at a time; nothing when it has no buffer. A
-// string stream says how much it holds, so one block takes it all.
-std::string remainingText(std::istream& in)
+// Memory of pugixml's own allocation, which a document can take over.
+struct ReleaseToPugixml {
+    void operator()(char* text) const { pugi::get_memory_deallocation_function()(text); }
+};
+using PugixmlText = std::unique_ptr<char, ReleaseToPugixml>;
+
+PugixmlText pugixmlText(std::size_t size)
 {
-    std::string text;
+    PugixmlText text(static_cast<char*>(pugi::get_memory_allocation_function()(size)));
+    if (!text)
+        throw std::bad_alloc();
+    return text;
+}
+
+// Everything the stream holds from where it stands, taken from its buffer in
+// blocks rather than a character at a time, with room for one character
+// more; length is set to how much it holds, nothing when it has no buffer. A
+// string stream says how much it holds, so one block takes it all.
+PugixmlText remainingText(std::istream& in, std::size_t& length)
+{
     std::streambuf* const buffer = in.rdbuf();
-    if (buffer == nullptr)
-        return text;
-    std::streamsize block = std::max<std::streamsize>(buffer->in_avail(), 0) + 1;
-    for (;;) {
-        const std::size_t held = text.size();
-        text.resize(held + static_cast<std::size_t>(block));
-        const std::streamsize taken = buffer->sgetn(&text[held], block);
-        text.resize(held + static_cast<std::size_t>(taken));
-        if (taken < block)
-            return text;
-        block = static_cast<std::streamsize>(text.size());
+    const std::streamsize held = buffer != nullptr ? std::max<std::streamsize>(buffer->in_avail(), 0) : 0;
+    std::size_t room = static_cast<std::size_t>(held) + 1;
+    PugixmlText text = pugixmlText(room);
+    length = 0;
+    while (buffer != nullptr) {
+        const auto space = static_cast<std::streamsize>(room - length);
+        length += static_cast<std::size_t>(buffer->sgetn(text.get() + length, space));
+        if (length < room)
+            break;
+        PugixmlText larger = pugixmlText(2 * room);
+        std::memcpy(larger.get(), text.get(), length);
+        text = std::move(larger);
+        room *= 2;
     }
+    return text;
 }
 
 std::string escaped(const std::string& text)
@@ -139,21 +158,26 @@ void writeIndent(std::ostream* doc, unsigned indent)
 
 XMLItem XMLSerializer::documentToRoot(std::istream& in)
 {
-    const std::string received = remainingText(in);
+    std::size_t length = 0;
+    PugixmlText text = remainingText(in, length);
     // A sender ends its text with a NUL byte, as this agent does; the text ends
     // at the first one, so a trailing NUL (or anything a sender leaves behind
     // it) is never parsed.
-    const std::string_view text = std::string_view(received).substr(0, received.find('\0'));
+    length = std::min(std::string_view(text.get(), length).find('\0'), length);
     // XML text is UTF-8, and text that is not is no document at all; the
     // parser would take any bytes, so they are checked first.
-    if (!isUtf8(text))
+    if (!isUtf8(std::string_view(text.get(), length)))
         return XMLItem(nullptr, pugi::xml_node(), XML_ERROREOUS);
 
-    // Parsed as a fragment, so that text or a second element beside the root
-    // shows up as a node of the document and the text can be refused.
+    // Parsed in place, by a document that keeps the text: with a NUL after it,
+    // as the parser puts one after a copy of a text, so that it reads exactly
+    // as a copy would. Parsed as a fragment, so that text or a second element
+    // beside the root shows up as a node of the document and the text can be
+    // refused.
+    text.get()[length] = '\0';
     auto document = std::make_shared<pugi::xml_document>();
-    const pugi::xml_parse_result parsed =
-        document->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment);
+    const pugi::xml_parse_result parsed = document->load_buffer_inplace_own(
+        text.release(), length + 1, pugi::parse_default | pugi::parse_fragment);
     const pugi::xml_node root = document->first_child();
     if (!parsed || root.type() != pugi::node_element || root.next_sibling())
         return XMLItem(nullptr, pugi::xml_node(), XML_ERROREOUS);

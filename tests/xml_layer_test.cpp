@@ -261,6 +261,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Attributes", "<a x=\"1\" y='2'>t</a>", XML_LEAF, "a", "t", 0},
         ParseCase{"Prolog", "<?xml version=\"1.0\"?>\n<!-- c --><a>1</a>\n", XML_LEAF, "a", "1", 0},
         ParseCase{"Doctype", "<!DOCTYPE a><a>1</a>", XML_LEAF, "a", "1", 0},
+        // The parser takes a declared Latin-1 text byte by byte, each byte a character of its own.
+        ParseCase{"Latin1Declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xC3\xA9</a>", XML_LEAF,
+                  "a", "\xC3\x83\xC2\xA9", 0},
+        ParseCase{"ByteOrderMark", "\xEF\xBB\xBF<a>1</a>", XML_LEAF, "a", "1", 0},
         // The agent's own datagrams end with a NUL; so may the server's.
         ParseCase{"TrailingNul", "<a>1</a>" + kNul, XML_LEAF, "a", "1", 0},
         ParseCase{"TrailingNuls", "<a><b/></a>" + kNul + kNul + kNul, XML_NESTED, "a", "default", 1},
@@ -281,6 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
     Malformed, Parsing,
     testing::Values(
         refused("Empty", ""), refused("Blanks", " \n\t "), refused("NulOnly", kNul),
+        refused("ByteOrderMarkOnly", "\xEF\xBB\xBF"), refused("OpenTagOnly", "<a>"),
+        refused("OpenTagCut", "<a/"),
         refused("PlainText", "true"), refused("Unclosed", "<a><b>1</b>"),
         refused("Mismatched", "<a>1</b>"), refused("CloseOnly", "</a>"),
         refused("BadName", "<1a/>"), refused("UnquotedAttribute", "<a x=1/>"),
