@@ -79,10 +79,10 @@ std::ostream& writeRobot(std::ostream& out, const char* word, const RobotElement
 bool BallInfo::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : childrenOf(slice)) {
-        const std::string name = child.getName();
-        if (name == "dist"sv)
+        const std::string_view name = child.getNameView();
+        if (name == "dist")
             mDist = modulo32(child.getContent_int(""));
-        else if (name == "angle"sv)
+        else if (name == "angle")
             mAngle = static_cast<float>(radiansFrom(child.getContent_float("")));
     }
     return true;
@@ -103,18 +103,18 @@ bool BallInfo::write(std::ostream* doc, unsigned indent)
 bool RobotElement::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : childrenOf(slice)) {
-        const std::string name = child.getName();
-        if (name == "id"sv)
+        const std::string_view name = child.getNameView();
+        if (name == "id")
             mId = modulo32(child.getContent_int(""));
-        else if (name == "nickname"sv)
+        else if (name == "nickname")
             mNickname = child.getContent("");
-        else if (name == "status"sv)
+        else if (name == "status")
             mStatus = child.getContent("") == "found"sv;
-        else if (name == "dist"sv)
+        else if (name == "dist")
             mDist = modulo32(child.getContent_int(""));
-        else if (name == "angle"sv)
+        else if (name == "angle")
             mAngle = radiansFrom(static_cast<double>(child.getContent_int("")));
-        else if (name == "orientation"sv)
+        else if (name == "orientation")
             mOrientation = modulo32(child.getContent_int(""));
     }
     return true;
@@ -144,12 +144,12 @@ std::string Opponent::getName() const
 bool Flag::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : childrenOf(slice)) {
-        const std::string name = child.getName();
-        if (name == "id"sv)
+        const std::string_view name = child.getNameView();
+        if (name == "id")
             mId = child.getContent("");
-        else if (name == "dist"sv)
+        else if (name == "dist")
             mDist = modulo32(truncatedToInt32(child.getContent_float("")));
-        else if (name == "angle"sv)
+        else if (name == "angle")
             mAngle = static_cast<float>(radiansFrom(child.getContent_float("")));
     }
     return true;
@@ -171,10 +171,10 @@ bool Flag::write(std::ostream* doc, unsigned indent)
 bool Score::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : childrenOf(slice)) {
-        const std::string name = child.getName();
-        if (name == "yellow"sv)
+        const std::string_view name = child.getNameView();
+        if (name == "yellow")
             mYellow = child.getContent_int("");
-        else if (name == "blue"sv)
+        else if (name == "blue")
             mBlue = child.getContent_int("");
     }
     return true;
@@ -221,36 +221,36 @@ std::ostream& operator<<(std::ostream& out, const Score& score)
 bool WorldDataApplication::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : childrenOf(slice)) {
-        const std::string name = child.getName();
+        const std::string_view name = child.getNameView();
         if (child.getItemType() == XML_NESTED) {
-            if (name == "kick"sv || name == "wheel_velocity"sv || name == "goto"sv) {
+            if (name == "kick" || name == "wheel_velocity" || name == "goto") {
                 mLastCommand.read(child);
-            } else if (name == "score"sv) {
+            } else if (name == "score") {
                 mScore.read(child);
-            } else if (name == "ball"sv) {
+            } else if (name == "ball") {
                 mBall.read(child);
-            } else if (name == "flag"sv) {
+            } else if (name == "flag") {
                 mFlags.emplace_back().read(child);
-            } else if (name == "teamMate"sv) {
+            } else if (name == "teamMate") {
                 TeamMate mate;
                 mate.read(child);
                 mOthers.push_back(agentFrom(side_TEAMMATE, mate));
-            } else if (name == "opponent"sv) {
+            } else if (name == "opponent") {
                 Opponent opponent;
                 opponent.read(child);
                 mOthers.push_back(agentFrom(side_OPPONENT, opponent));
             }
-        } else if (name == "time"sv) {
+        } else if (name == "time") {
             mTime = child.getContent_double("");
-        } else if (name == "agent_id"sv) {
+        } else if (name == "agent_id") {
             mAgentID = modulo32(child.getContent_int(""));
-        } else if (name == "status"sv) {
+        } else if (name == "status") {
             mStatus = child.getContent("") == "found"sv;
-        } else if (name == "max_agent"sv) {
+        } else if (name == "max_agent") {
             mMaxAgents = child.getContent_int("");
-        } else if (name == "playMode"sv) {
+        } else if (name == "playMode") {
             mPlayMode = child.getContent("");
-        } else if (name == "nickname"sv) {
+        } else if (name == "nickname") {
             mNickname = child.getContent("");
         } else {
             std::cout << "Some error occurred while trying to read message received by server.\n";

@@ -1,25 +1,22 @@
 #include "XMLItem.h"
 
-#include <string_view>
-
 #include "LeadingNumber.h"
 
 namespace {
 
-bool isText(pugi::xml_node node)
+bool isText(pugi::xml_node_type type)
 {
-    const pugi::xml_node_type type = node.type();
     return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
 // The element's own text, its text and CDATA children one after the other, or
-// defaultValue when that is empty. The text of a single such child, as nearly
-// every element has, is viewed where it lies; several are joined in joined.
-std::string_view ownText(pugi::xml_node element, const std::string& defaultValue, std::string& joined)
+// defaultValue when that is empty. The text of a single such child is viewed
+// where it lies; several are joined in joined.
+std::string_view textOfChildren(pugi::xml_node element, const std::string& defaultValue, std::string& joined)
 {
     std::string_view text;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (!isText(child))
+        if (!isText(child.type()))
             continue;
         const std::string_view piece = child.value();
         if (text.empty()) {
@@ -44,7 +41,34 @@ XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_n
         mAttributes.push_back(XMLNodeAttribute{attribute.name(), attribute.value()});
 }
 
+// Nested with a child element, a leaf with text in a text or CDATA child,
+// else without content. The walk that tells the kind also finds the text of
+// a leaf, so that its getters need not walk again when one child holds it.
+XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
+    : XMLItem(std::move(document), node, XML_LEAF_NOCONTENT)
+{
+    int pieces = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_element) {
+            mType = XML_NESTED;
+            mOnlyText = nullptr;
+            return;
+        }
+        const char* const text = child.value();
+        if (isText(type) && *text != '\0') {
+            mType = XML_LEAF;
+            mOnlyText = ++pieces == 1 ? text : nullptr;
+        }
+    }
+}
+
 std::string XMLItem::getName() const
+{
+    return node().name();
+}
+
+std::string_view XMLItem::getNameView() const
 {
     return node().name();
 }
@@ -59,26 +83,33 @@ const std::vector<XMLNodeAttribute>& XMLItem::getAttributes() const
     return mAttributes;
 }
 
+std::string_view XMLItem::ownText(const std::string& defaultValue, std::string& joined) const
+{
+    if (mOnlyText != nullptr)
+        return mOnlyText;
+    return textOfChildren(node(), defaultValue, joined);
+}
+
 std::string XMLItem::getContent(const std::string& defaultValue) const
 {
     std::string joined;
-    return std::string(ownText(node(), defaultValue, joined));
+    return std::string(ownText(defaultValue, joined));
 }
 
 int XMLItem::getContent_int(const std::string& defaultValue) const
 {
     std::string joined;
-    return leadingNumber<int>(ownText(node(), defaultValue, joined));
+    return leadingNumber<int>(ownText(defaultValue, joined));
 }
 
 float XMLItem::getContent_float(const std::string& defaultValue) const
 {
     std::string joined;
-    return leadingNumber<float>(ownText(node(), defaultValue, joined));
+    return leadingNumber<float>(ownText(defaultValue, joined));
 }
 
 double XMLItem::getContent_double(const std::string& defaultValue) const
 {
     std::string joined;
-    return leadingNumber<double>(ownText(node(), defaultValue, joined));
+    return leadingNumber<double>(ownText(defaultValue, joined));
 }

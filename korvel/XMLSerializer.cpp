@@ -11,19 +11,6 @@
 
 namespace {
 
-XMLItemType kindOf(pugi::xml_node node)
-{
-    bool hasText = false;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        const pugi::xml_node_type type = child.type();
-        if (type == pugi::node_element)
-            return XML_NESTED;
-        if (type == pugi::node_pcdata || type == pugi::node_cdata)
-            hasText = hasText || *child.value() != '\0';
-    }
-    return hasText ? XML_LEAF : XML_LEAF_NOCONTENT;
-}
-
 // The lead bytes of the multi-byte sequences of UTF-8: how many continuation
 // bytes follow and the range of the first of them. Those ranges keep out the
 // overlong encodings, the surrogates U+D800..U+DFFF and everything above
@@ -181,7 +168,7 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     const pugi::xml_node root = document->first_child();
     if (!parsed || root.type() != pugi::node_element || root.next_sibling())
         return XMLItem(nullptr, pugi::xml_node(), XML_ERROREOUS);
-    return XMLItem(document, root, kindOf(root));
+    return XMLItem(document, root);
 }
 
 void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items)
@@ -193,7 +180,7 @@ void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& 
     items.reserve(items.size() + elements);
     for (pugi::xml_node child = slice.node().first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element)
-            items.emplace_back(slice.document(), child, kindOf(child));
+            items.push_back(XMLItem(slice.document(), child));
     }
 }
 

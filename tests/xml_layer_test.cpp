@@ -251,6 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Entities", "<a>&amp;&lt;&gt;&quot;&apos;</a>", XML_LEAF, "a", "&<>\"'", 0},
         ParseCase{"CharacterReference", "<a>&#65;&#x42;</a>", XML_LEAF, "a", "AB", 0},
         ParseCase{"CData", "<a><![CDATA[x<y]]></a>", XML_LEAF, "a", "x<y", 0},
+        ParseCase{"TextAndCData", "<a>x<![CDATA[<y>]]>z</a>", XML_LEAF, "a", "x<y>z", 0},
+        ParseCase{"EmptyCData", "<a><![CDATA[]]></a>", XML_LEAF_NOCONTENT, "a", "default", 0},
+        ParseCase{"EmptyCDataBeforeText", "<a><![CDATA[]]>y</a>", XML_LEAF, "a", "y", 0},
         ParseCase{"Utf8", "<a>\xC2\xBA</a>", XML_LEAF, "a", "\xC2\xBA", 0},
         // A nickname with a two-byte and a four-byte character keeps its bytes.
         ParseCase{"Utf8Nickname", "<nickname>Jos\xC3\xA9 \xF0\x9F\xA4\x96</nickname>", XML_LEAF, "nickname",
@@ -415,6 +418,16 @@ TEST(Items, ItemsKeepTheDocumentAliveAfterTheStreamAndTheRootAreGone)
     EXPECT_EQ(grandchildren[0].getContent_double(""), 2.5);
 }
 
+TEST(Items, AnItemMadeWithAKindKeepsItAndReadsTheTextOfItsElement)
+{
+    const XMLItem root = rootOf("<r><a>x<b/>y</a></r>");
+    const XMLItem made(root.document(), childrenOf(root)[0].node(), XML_LEAF);
+    EXPECT_EQ(made.getItemType(), XML_LEAF);
+    EXPECT_EQ(made.getName(), "a");
+    EXPECT_EQ(made.getContent(""), "xy");
+    EXPECT_EQ(childrenOf(made).size(), 1u);
+}
+
 TEST(Items, DefaultItemIsAnErrorWithoutChildren)
 {
     const XMLItem item;
@@ -491,12 +504,14 @@ TEST(NumberDefaults, DefaultIsReadWhenTheElementHasNoText)
     EXPECT_EQ(text.getContent_int("17"), 8);
 }
 
-TEST(NumberDefaults, TextBesideChildrenIsReadAsOne)
+TEST(NumberDefaults, TextInSeveralPiecesIsReadAsOne)
 {
-    const XMLItem root = rootOf("<v> 1<b/>2.5<c/>e1</v>");
-    EXPECT_EQ(root.getContent_int(""), 12);
-    EXPECT_EQ(root.getContent_float(""), 125.0f);
-    EXPECT_EQ(root.getContent_double(""), 125.0);
+    for (const char* text : {"<v> 1<b/>2.5<c/>e1</v>", "<v> 1<![CDATA[2.5]]>e1</v>"}) {
+        const XMLItem root = rootOf(text);
+        EXPECT_EQ(root.getContent_int(""), 12) << text;
+        EXPECT_EQ(root.getContent_float(""), 125.0f) << text;
+        EXPECT_EQ(root.getContent_double(""), 125.0) << text;
+    }
 }
 
 TEST(NumberDefaults, MalformedRootReadsAsTheDefault)

@@ -2,6 +2,7 @@
 #define KORVEL_XMLITEM_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "XMLItemType.h"
@@ -15,6 +16,9 @@ public:
     XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node, XMLItemType type);
 
     std::string getName() const;
+    // The tag where it lies in the parsed document, for comparing it without a
+    // copy; valid while the item or a copy of it lives.
+    std::string_view getNameView() const;
     XMLItemType getItemType() const;
     const std::vector<XMLNodeAttribute>& getAttributes() const;
 
@@ -28,8 +32,19 @@ public:
     double getContent_double(const std::string& defaultValue) const;
 
 private:
+    friend class XMLSerializer;
+    // An element of a parsed document, of the kind its children make it.
+    XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node);
+
+    // The element's own text, or defaultValue when it has none; joined holds
+    // it when it lies in several pieces.
+    std::string_view ownText(const std::string& defaultValue, std::string& joined) const;
+
     XMLItemType mType = XML_ERROREOUS;
     std::vector<XMLNodeAttribute> mAttributes;
+    // The whole of the element's own text when one child holds it and the
+    // item was made from its children; null otherwise.
+    const char* mOnlyText = nullptr;
 };
 
 #endif
