@@ -58,7 +58,7 @@ int readInt(const char* next, const char* end)
 }
 
 // At most this many significant digits are gathered into one integer, which 64 bits always hold.
-const int kMostDigitsHeld = 19;
+const std::ptrdiff_t kMostDigitsHeld = 19;
 // An exponent beyond this is left to the conversion; it also keeps the exponent from overflowing.
 const std::ptrdiff_t kLargestExponent = 99999;
 
@@ -74,6 +74,20 @@ struct DecimalText {
     std::ptrdiff_t power = 0;
 };
 
+// Gathers the digits from next on into number.digits and counts in significant those from the first
+// that is not 0 on; returns where the digits end. Beyond kMostDigitsHeld significant digits the
+// integer may wrap round, and the number is not held, whatever it holds.
+const char* gatherDigits(const char* next, const char* end, DecimalText& number, std::ptrdiff_t& significant)
+{
+    for (; next != end && isDigit(*next); ++next) {
+        const unsigned digit = static_cast<unsigned>(*next - '0');
+        number.digits = number.digits * 10 + digit;
+        if (significant != 0 || digit != 0)
+            ++significant;
+    }
+    return next;
+}
+
 // The extraction takes an optional sign, digits with at most one decimal point, then an exponent mark
 // ('e' or 'E') with an optional sign and digits. Any other character ends the number, so of "0x1A" it
 // takes "0" and of "inf" nothing. The stream itself gathers only one of several leading zeros, and the
@@ -87,23 +101,15 @@ DecimalText scanDecimal(const char* start, const char* end)
     number.negative = next != end && *next == '-';
     if (next != end && isSign(*next))
         ++next;
-    bool anyDigit = false;
-    bool pointSeen = false;
-    bool digitsHeld = true;
-    int significant = 0;
-    for (; next != end && (isDigit(*next) || (*next == '.' && !pointSeen)); ++next) {
-        if (*next == '.') {
-            pointSeen = true;
-            continue;
-        }
-        anyDigit = true;
-        if (pointSeen)
-            --number.power;
-        if (significant == 0 && *next == '0')
-            continue;
-        digitsHeld = digitsHeld && ++significant <= kMostDigitsHeld;
-        if (digitsHeld)
-            number.digits = number.digits * 10 + static_cast<unsigned>(*next - '0');
+    std::ptrdiff_t significant = 0;
+    const char* const integerStart = next;
+    next = gatherDigits(next, end, number, significant);
+    bool anyDigit = next != integerStart;
+    if (next != end && *next == '.') {
+        const char* const fractionStart = next + 1;
+        next = gatherDigits(fractionStart, end, number, significant);
+        number.power = -(next - fractionStart);
+        anyDigit = anyDigit || next != fractionStart;
     }
     bool exponentHeld = true;
     if (next != end && (*next == 'e' || *next == 'E')) {
@@ -119,7 +125,7 @@ DecimalText scanDecimal(const char* start, const char* end)
         number.power += negativeExponent ? -exponent : exponent;
     }
     number.length = static_cast<std::size_t>(next - start);
-    number.held = anyDigit && digitsHeld && exponentHeld;
+    number.held = anyDigit && significant <= kMostDigitsHeld && exponentHeld;
     return number;
 }
 

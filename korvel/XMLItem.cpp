@@ -1,6 +1,7 @@
 #include "XMLItem.h"
 
 #include "LeadingNumber.h"
+#include "NodeHandle.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ bool isText(pugi::xml_node_type type)
 std::string_view textOfChildren(pugi::xml_node element, const std::string& defaultValue, std::string& joined)
 {
     std::string_view text;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    for (pugi::xml_node child = element.first_child(); !isNullNode(child); child = child.next_sibling()) {
         if (!isText(child.type()))
             continue;
         const std::string_view piece = child.value();
@@ -48,7 +49,7 @@ XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_n
     : XMLItem(std::move(document), node, XML_LEAF_NOCONTENT)
 {
     int pieces = 0;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    for (pugi::xml_node child = node.first_child(); !isNullNode(child); child = child.next_sibling()) {
         const pugi::xml_node_type type = child.type();
         if (type == pugi::node_element) {
             mType = XML_NESTED;

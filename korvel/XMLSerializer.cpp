@@ -9,6 +9,8 @@
 #include <new>
 #include <string_view>
 
+#include "NodeHandle.h"
+
 namespace {
 
 // The lead bytes of the multi-byte sequences of UTF-8: how many continuation
@@ -173,15 +175,19 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
 
 void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items)
 {
-    // Counted first, so that the items are placed once rather than moved as the vector grows.
-    std::size_t elements = 0;
-    for (pugi::xml_node child = slice.node().first_child(); child; child = child.next_sibling())
-        elements += child.type() == pugi::node_element ? 1 : 0;
-    items.reserve(items.size() + elements);
-    for (pugi::xml_node child = slice.node().first_child(); child; child = child.next_sibling()) {
+    // The child elements are gathered first, so that the items are placed
+    // once rather than moved as the vector grows. The list they are gathered
+    // in is kept from call to call, one for each thread: it grows only for an
+    // element with more children than any before.
+    thread_local std::vector<pugi::xml_node> elements;
+    elements.clear();
+    for (pugi::xml_node child = slice.node().first_child(); !isNullNode(child); child = child.next_sibling()) {
         if (child.type() == pugi::node_element)
-            items.push_back(XMLItem(slice.document(), child));
+            elements.push_back(child);
     }
+    items.reserve(items.size() + elements.size());
+    for (const pugi::xml_node& element : elements)
+        items.push_back(XMLItem(slice.document(), element));
 }
 
 bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable* object, unsigned indent)
