@@ -74,17 +74,24 @@ struct DecimalText {
     std::ptrdiff_t power = 0;
 };
 
-// Gathers the digits from next on into number.digits and counts in significant those from the first
-// that is not 0 on; returns where the digits end. Beyond kMostDigitsHeld significant digits the
-// integer may wrap round, and the number is not held, whatever it holds.
+const char* zerosEnd(const char* next, const char* end)
+{
+    while (next != end && *next == '0')
+        ++next;
+    return next;
+}
+
+// Gathers the digits from next on into number.digits and counts them in significant; returns where
+// they end. Beyond kMostDigitsHeld significant digits the integer may wrap round, and the number is
+// not held, whatever it holds.
 const char* gatherDigits(const char* next, const char* end, DecimalText& number, std::ptrdiff_t& significant)
 {
-    for (; next != end && isDigit(*next); ++next) {
-        const unsigned digit = static_cast<unsigned>(*next - '0');
-        number.digits = number.digits * 10 + digit;
-        if (significant != 0 || digit != 0)
-            ++significant;
-    }
+    const char* const start = next;
+    std::uint64_t digits = number.digits;
+    for (; next != end && isDigit(*next); ++next)
+        digits = digits * 10 + static_cast<unsigned>(*next - '0');
+    number.digits = digits;
+    significant += next - start;
     return next;
 }
 
@@ -101,13 +108,15 @@ DecimalText scanDecimal(const char* start, const char* end)
     number.negative = next != end && *next == '-';
     if (next != end && isSign(*next))
         ++next;
+    // Zeros before the first significant digit add nothing to the integer.
     std::ptrdiff_t significant = 0;
     const char* const integerStart = next;
-    next = gatherDigits(next, end, number, significant);
+    next = gatherDigits(zerosEnd(next, end), end, number, significant);
     bool anyDigit = next != integerStart;
     if (next != end && *next == '.') {
         const char* const fractionStart = next + 1;
-        next = gatherDigits(fractionStart, end, number, significant);
+        next = gatherDigits(significant == 0 ? zerosEnd(fractionStart, end) : fractionStart, end, number,
+                            significant);
         number.power = -(next - fractionStart);
         anyDigit = anyDigit || next != fractionStart;
     }

@@ -37,18 +37,16 @@ std::string_view textOfChildren(pugi::xml_node element, const std::string& defau
 XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node, XMLItemType type)
     : ZQDocumentSlice(std::move(document), node), mType(type)
 {
-    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-         attribute = attribute.next_attribute())
-        mAttributes.push_back(XMLNodeAttribute{attribute.name(), attribute.value()});
+    readAttributes();
 }
 
 // Nested with a child element, a leaf with text in a text or CDATA child,
 // else without content. The walk that tells the kind also finds the text of
 // a leaf, so that its getters need not walk again when one child holds it.
-XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
-    : XMLItem(std::move(document), node, XML_LEAF_NOCONTENT)
+XMLItem::XMLItem(OfItsChildren, std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
+    : ZQDocumentSlice(std::move(document), node), mType(XML_LEAF_NOCONTENT)
 {
-    int pieces = 0;
+    readAttributes();
     for (pugi::xml_node child = node.first_child(); !isNullNode(child); child = child.next_sibling()) {
         const pugi::xml_node_type type = child.type();
         if (type == pugi::node_element) {
@@ -56,12 +54,22 @@ XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_n
             mOnlyText = nullptr;
             return;
         }
+        if (!isText(type))
+            continue;
         const char* const text = child.value();
-        if (isText(type) && *text != '\0') {
-            mType = XML_LEAF;
-            mOnlyText = ++pieces == 1 ? text : nullptr;
-        }
+        if (*text == '\0')
+            continue;
+        // A second piece of text: the getters join them.
+        mOnlyText = mType == XML_LEAF ? nullptr : text;
+        mType = XML_LEAF;
     }
+}
+
+void XMLItem::readAttributes()
+{
+    for (pugi::xml_attribute attribute = node().first_attribute(); attribute;
+         attribute = attribute.next_attribute())
+        mAttributes.push_back(XMLNodeAttribute{attribute.name(), attribute.value()});
 }
 
 std::string XMLItem::getName() const

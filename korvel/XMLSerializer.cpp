@@ -170,7 +170,7 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     const pugi::xml_node root = document->first_child();
     if (!parsed || root.type() != pugi::node_element || root.next_sibling())
         return XMLItem(nullptr, pugi::xml_node(), XML_ERROREOUS);
-    return XMLItem(document, root);
+    return XMLItem(XMLItem::OfItsChildren(), document, root);
 }
 
 void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items)
@@ -187,7 +187,7 @@ void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& 
     }
     items.reserve(items.size() + elements.size());
     for (const pugi::xml_node& element : elements)
-        items.push_back(XMLItem(slice.document(), element));
+        items.emplace_back(XMLItem::OfItsChildren(), slice.document(), element);
 }
 
 bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable* object, unsigned indent)

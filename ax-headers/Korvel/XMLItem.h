@@ -11,9 +11,18 @@
 
 // An element of a received document: its tag, attributes, kind and text.
 class XMLItem : public ZQDocumentSlice {
+    // Held only by the XML layer, so that only it makes items of the kind that
+    // their children make them.
+    class OfItsChildren {
+        friend class XMLSerializer;
+        explicit OfItsChildren() = default;
+    };
+
 public:
     XMLItem() = default;
     XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node, XMLItemType type);
+    // An element of a parsed document, of the kind its children make it.
+    XMLItem(OfItsChildren, std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node);
 
     std::string getName() const;
     // The tag where it lies in the parsed document, for comparing it without a
@@ -33,9 +42,8 @@ public:
 
 private:
     friend class XMLSerializer;
-    // An element of a parsed document, of the kind its children make it.
-    XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node);
 
+    void readAttributes();
     // The element's own text, or defaultValue when it has none; joined holds
     // it when it lies in several pieces.
     std::string_view ownText(const std::string& defaultValue, std::string& joined) const;
