@@ -37,7 +37,6 @@ std::string_view textOfChildren(pugi::xml_node element, const std::string& defau
 XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node, XMLItemType type)
     : ZQDocumentSlice(std::move(document), node), mType(type)
 {
-    readAttributes();
 }
 
 // Nested with a child element, a leaf with text in a text or CDATA child,
@@ -46,7 +45,6 @@ XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_n
 XMLItem::XMLItem(OfItsChildren, std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
     : ZQDocumentSlice(std::move(document), node), mType(XML_LEAF_NOCONTENT)
 {
-    readAttributes();
     for (pugi::xml_node child = node.first_child(); !isNullNode(child); child = child.next_sibling()) {
         const pugi::xml_node_type type = child.type();
         if (type == pugi::node_element) {
@@ -63,13 +61,6 @@ XMLItem::XMLItem(OfItsChildren, std::shared_ptr<const pugi::xml_document> docume
         mOnlyText = mType == XML_LEAF ? nullptr : text;
         mType = XML_LEAF;
     }
-}
-
-void XMLItem::readAttributes()
-{
-    for (pugi::xml_attribute attribute = node().first_attribute(); attribute;
-         attribute = attribute.next_attribute())
-        mAttributes.push_back(XMLNodeAttribute{attribute.name(), attribute.value()});
 }
 
 std::string XMLItem::getName() const
@@ -89,6 +80,12 @@ XMLItemType XMLItem::getItemType() const
 
 const std::vector<XMLNodeAttribute>& XMLItem::getAttributes() const
 {
+    if (!mAttributesRead) {
+        for (pugi::xml_attribute attribute = node().first_attribute(); attribute;
+             attribute = attribute.next_attribute())
+            mAttributes.push_back(XMLNodeAttribute{attribute.name(), attribute.value()});
+        mAttributesRead = true;
+    }
     return mAttributes;
 }
 

@@ -29,6 +29,8 @@ public:
     // copy; valid while the item or a copy of it lives.
     std::string_view getNameView() const;
     XMLItemType getItemType() const;
+    // Read from the element at the first request, so that an item is for one
+    // thread at a time.
     const std::vector<XMLNodeAttribute>& getAttributes() const;
 
     // The element's own text, or defaultValue when it has none.
@@ -42,14 +44,15 @@ public:
 
 private:
     friend class XMLSerializer;
-
-    void readAttributes();
     // The element's own text, or defaultValue when it has none; joined holds
     // it when it lies in several pieces.
     std::string_view ownText(const std::string& defaultValue, std::string& joined) const;
 
     XMLItemType mType = XML_ERROREOUS;
-    std::vector<XMLNodeAttribute> mAttributes;
+    // Nothing that the agent reads has attributes, and finding that out takes
+    // two calls into pugixml for every element.
+    mutable std::vector<XMLNodeAttribute> mAttributes;
+    mutable bool mAttributesRead = false;
     // The whole of the element's own text when one child holds it and the
     // item was made from its children; null otherwise.
     const char* mOnlyText = nullptr;
