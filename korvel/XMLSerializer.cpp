@@ -114,19 +114,18 @@ PugixmlText remainingText(std::istream& in, std::size_t& length)
     return text;
 }
 
-std::string escaped(const std::string& text)
+// Writes text with '&', '<' and '>' as their entities, the runs between them
+// as they stand.
+void writeEscaped(std::ostream* doc, std::string_view text)
 {
-    std::string result;
-    result.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': result += "&amp;"; break;
-        case '<': result += "&lt;"; break;
-        case '>': result += "&gt;"; break;
-        default: result += c;
-        }
+    std::size_t start = 0;
+    for (std::size_t at = text.find_first_of("&<>"); at != std::string_view::npos;
+         at = text.find_first_of("&<>", start)) {
+        doc->write(text.data() + start, static_cast<std::streamsize>(at - start));
+        *doc << (text[at] == '&' ? "&amp;" : text[at] == '<' ? "&lt;" : "&gt;");
+        start = at + 1;
     }
-    return result;
+    doc->write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
 }
 
 void writeAttributes(std::ostream* doc, const std::vector<XMLNodeAttribute>* attributes)
@@ -212,16 +211,19 @@ bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable& object, 
     return written;
 }
 
-void XMLSerializer::writeLeafText(std::ostream* doc, const std::string& name, const std::string& text,
+void XMLSerializer::writeLeafText(std::ostream* doc, const std::string& name, std::string_view text,
                                   const std::vector<XMLNodeAttribute>* attributes, unsigned indent)
 {
     writeIndent(doc, indent);
     *doc << "<" << name;
     writeAttributes(doc, attributes);
-    if (text.empty())
+    if (text.empty()) {
         *doc << "/>";
-    else
-        *doc << ">" << escaped(text) << "</" << name << ">";
+    } else {
+        *doc << ">";
+        writeEscaped(doc, text);
+        *doc << "</" << name << ">";
+    }
     if (indent != 0)
         *doc << "\n";
 }

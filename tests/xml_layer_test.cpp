@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <istream>
+#include <limits>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -110,6 +114,65 @@ TEST(LeafEscaping, EscapedValueReadsBackUnchangedAndAddsNoElement)
     ASSERT_EQ(children.size(), 1u);
     EXPECT_EQ(children[0].getName(), "nickname");
     EXPECT_EQ(children[0].getContent(""), hostile);
+}
+
+// A leaf's number reads exactly as a fresh string stream writes it: at the
+// roundings to six digits, at the switch to an exponent, at the ends of each
+// type's range, for infinities and both signs of not-a-number, and for values
+// of every bit pattern.
+template <typename T>
+std::string leafThroughAStream(const T& value)
+{
+    std::ostringstream text;
+    text << value;
+    return "<v>" + text.str() + "</v>";
+}
+
+template <typename T, typename Bits>
+void expectEveryValueAsTheStreamWritesIt(const std::vector<T>& edges, Bits (*random)(std::mt19937_64&))
+{
+    std::vector<T> values = edges;
+    std::mt19937_64 generator(20261216);
+    for (int k = 0; k < 200000; ++k) {
+        const Bits bits = random(generator);
+        T value;
+        std::memcpy(&value, &bits, sizeof value);
+        values.push_back(value);
+    }
+    for (const T value : values) {
+        const std::string written = leaf("v", value, 0);
+        if (written != leafThroughAStream(value)) {
+            ADD_FAILURE() << "value " << std::hexfloat << value << " written as " << written;
+            return;
+        }
+    }
+}
+
+std::uint32_t randomBits32(std::mt19937_64& generator) { return static_cast<std::uint32_t>(generator()); }
+std::uint64_t randomBits64(std::mt19937_64& generator) { return generator(); }
+
+TEST(LeafNumbers, ReadAsAFreshStreamWritesThem)
+{
+    const float fInf = std::numeric_limits<float>::infinity();
+    const float fNan = std::numeric_limits<float>::quiet_NaN();
+    expectEveryValueAsTheStreamWritesIt<float>(
+        {0.0f, -0.0f, 999999.0f, 999999.5f, 1e6f, 9.999995f, 0.0001f, 0.00009999995f, 123456.5f,
+         std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+         std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::max(), fInf, -fInf, fNan,
+         -fNan, 130.0f, -31.0f, 0.4f},
+        randomBits32);
+    const double dInf = std::numeric_limits<double>::infinity();
+    const double dNan = std::numeric_limits<double>::quiet_NaN();
+    expectEveryValueAsTheStreamWritesIt<double>(
+        {0.0, -0.0, 999999.4999999, 999999.5, 1e6, 9.9999949999, 9.999995, 0.0001, 0.0000999999, 1e-5,
+         std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+         std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::max(), dInf, -dInf, dNan,
+         -dNan, -28.64788975654116, 3.141592653589793},
+        randomBits64);
+    expectEveryValueAsTheStreamWritesIt<int>(
+        {0, -1, 1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}, randomBits32);
+    expectEveryValueAsTheStreamWritesIt<unsigned>(
+        {0u, 1u, std::numeric_limits<unsigned>::max()}, randomBits32);
 }
 
 // ---- writeNestedNode --------------------------------------------------------

@@ -1,10 +1,12 @@
 #ifndef KORVEL_XMLSERIALIZER_H
 #define KORVEL_XMLSERIALIZER_H
 
+#include <charconv>
 #include <istream>
 #include <ostream>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "XMLItem.h"
@@ -39,18 +41,32 @@ public:
     // value prints as nothing, else ">value</name>"; a newline only when indent
     // is not 0. '&', '<' and '>' in the value are escaped, so no value can change
     // the structure of a message.
+    // The value reads as a fresh string stream with the default format would
+    // write it: six significant digits, bool as 1 or 0.
     template <typename T>
     static bool writeLeafNode(std::ostream* doc, const std::string& name, const T& value,
                               const std::vector<XMLNodeAttribute>* attributes, unsigned indent)
     {
-        std::ostringstream text;
-        text << value;
-        writeLeafText(doc, name, text.str(), attributes, indent);
+        if constexpr (std::is_same_v<T, std::string>) {
+            writeLeafText(doc, name, value, attributes, indent);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            writeLeafText(doc, name, value ? "1" : "0", attributes, indent);
+        } else {
+            static_assert(std::is_arithmetic_v<T>, "a leaf holds a number, a bool or a string");
+            // Room for the longest: a sign, six digits, the point and "e-308".
+            char text[32];
+            std::to_chars_result written;
+            if constexpr (std::is_floating_point_v<T>)
+                written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+            else
+                written = std::to_chars(text, text + sizeof text, value);
+            writeLeafText(doc, name, std::string_view(text, written.ptr - text), attributes, indent);
+        }
         return true;
     }
 
 private:
-    static void writeLeafText(std::ostream* doc, const std::string& name, const std::string& text,
+    static void writeLeafText(std::ostream* doc, const std::string& name, std::string_view text,
                               const std::vector<XMLNodeAttribute>* attributes, unsigned indent);
 };
 
