@@ -34,7 +34,7 @@ std::string_view textOfChildren(pugi::xml_node element, const std::string& defau
 
 }  // namespace
 
-XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node, XMLItemType type)
+XMLItem::XMLItem(SharedDocument document, pugi::xml_node node, XMLItemType type)
     : ZQDocumentSlice(std::move(document), node), mType(type)
 {
 }
@@ -42,7 +42,7 @@ XMLItem::XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_n
 // Nested with a child element, a leaf with text in a text or CDATA child,
 // else without content. The walk that tells the kind also finds the text of
 // a leaf, so that its getters need not walk again when one child holds it.
-XMLItem::XMLItem(OfItsChildren, std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
+XMLItem::XMLItem(OfItsChildren, SharedDocument document, pugi::xml_node node)
     : ZQDocumentSlice(std::move(document), node), mType(XML_LEAF_NOCONTENT)
 {
     for (pugi::xml_node child = node.first_child(); !isNullNode(child); child = child.next_sibling()) {

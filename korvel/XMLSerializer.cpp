@@ -155,7 +155,7 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // XML text is UTF-8, and text that is not is no document at all; the
     // parser would take any bytes, so they are checked first.
     if (!isUtf8(std::string_view(text.get(), length)))
-        return XMLItem(nullptr, pugi::xml_node(), XML_ERROREOUS);
+        return XMLItem(SharedDocument(), pugi::xml_node(), XML_ERROREOUS);
 
     // Parsed in place, by a document that keeps the text: with a NUL after it,
     // as the parser puts one after a copy of a text, so that it reads exactly
@@ -163,13 +163,13 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // beside the root shows up as a node of the document and the text can be
     // refused.
     text.get()[length] = '\0';
-    auto document = std::make_shared<pugi::xml_document>();
-    const pugi::xml_parse_result parsed = document->load_buffer_inplace_own(
+    SharedDocument document = SharedDocument::fresh();
+    const pugi::xml_parse_result parsed = document.get()->load_buffer_inplace_own(
         text.release(), length + 1, pugi::parse_default | pugi::parse_fragment);
-    const pugi::xml_node root = document->first_child();
+    const pugi::xml_node root = document.get()->first_child();
     if (!parsed || root.type() != pugi::node_element || root.next_sibling())
-        return XMLItem(nullptr, pugi::xml_node(), XML_ERROREOUS);
-    return XMLItem(XMLItem::OfItsChildren(), document, root);
+        return XMLItem(SharedDocument(), pugi::xml_node(), XML_ERROREOUS);
+    return XMLItem(XMLItem::OfItsChildren(), std::move(document), root);
 }
 
 void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items)

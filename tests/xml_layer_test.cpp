@@ -481,6 +481,31 @@ TEST(Items, ItemsKeepTheDocumentAliveAfterTheStreamAndTheRootAreGone)
     EXPECT_EQ(grandchildren[0].getContent_double(""), 2.5);
 }
 
+// Every copy, assignment and move of an item hands the document on, and the
+// last item to go frees it (the sanitizer build sees a leak or a read after
+// the free).
+TEST(Items, CopiesAndMovesShareTheDocumentUntilTheLastGoes)
+{
+    XMLItem kept;
+    {
+        XMLItem root = rootOf("<r><a>text</a></r>");
+        const pugi::xml_document* const document = root.document().get();
+        XMLItem copy = root;
+        XMLItem assigned;
+        assigned = copy;
+        assigned = assigned;
+        XMLItem moved = std::move(copy);
+        EXPECT_EQ(copy.document().get(), nullptr);
+        EXPECT_EQ(moved.document().get(), document);
+        EXPECT_EQ(assigned.document().get(), document);
+        root = XMLItem();
+        moved = rootOf("<other/>");
+        kept = childrenOf(assigned)[0];
+    }
+    EXPECT_EQ(kept.getContent(""), "text");
+    EXPECT_EQ(kept.getName(), "a");
+}
+
 TEST(Items, AnItemMadeWithAKindKeepsItAndReadsTheTextOfItsElement)
 {
     const XMLItem root = rootOf("<r><a>x<b/>y</a></r>");

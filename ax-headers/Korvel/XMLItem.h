@@ -20,9 +20,9 @@ class XMLItem : public ZQDocumentSlice {
 
 public:
     XMLItem() = default;
-    XMLItem(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node, XMLItemType type);
+    XMLItem(SharedDocument document, pugi::xml_node node, XMLItemType type);
     // An element of a parsed document, of the kind its children make it.
-    XMLItem(OfItsChildren, std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node);
+    XMLItem(OfItsChildren, SharedDocument document, pugi::xml_node node);
 
     std::string getName() const;
     // The tag where it lies in the parsed document, for comparing it without a
