@@ -499,17 +499,22 @@ void WorldData::placeCorners(bool blueMapping)
                                        FlagName::TopRightCorner, FlagName::BottomRightCorner};
     const FlagName* flags = blueMapping ? kBlue : kOther;
 
-    gmlc.x = getFieldWidth(0) / -2;
-    gmlc.y = getFieldLength(0) / -2;
+    // Each size is asked for once: asked again, it would take in the same
+    // measurement of this message, which moves neither extreme, and give the
+    // same estimate. A missing flag still throws where it did.
+    const double W = getFieldWidth(0);
+    gmlc.x = W / -2;
+    const double L = getFieldLength(0);
+    gmlc.y = L / -2;
     mlc = knownFlag(flags[0]);
-    gmrc.x = getFieldWidth(0) / 2;
-    gmrc.y = getFieldLength(0) / -2;
+    gmrc.x = W / 2;
+    gmrc.y = L / -2;
     mrc = knownFlag(flags[1]);
-    golc.x = getFieldWidth(0) / -2;
-    golc.y = getFieldLength(0) / 2;
+    golc.x = W / -2;
+    golc.y = L / 2;
     olc = knownFlag(flags[2]);
-    gorc.x = getFieldWidth(0) / 2;
-    gorc.y = getFieldLength(0) / 2;
+    gorc.x = W / 2;
+    gorc.y = L / 2;
     orc = knownFlag(flags[3]);
 }
 
