@@ -32,7 +32,11 @@ void BasicPlayer::setWorldData(WorldData* newWorldData) { mWorldData = newWorldD
 
 void BasicPlayer::ax_flush()
 {
-    std::stringstream doc;
+    // Made once and emptied before every command, so that each starts as a
+    // fresh stream would: making a stream costs more than writing a command.
+    thread_local std::stringstream doc;
+    doc.str(std::string());
+    doc.clear();
     XMLSerializer::writeNestedNode(&doc, &mCmd, 0);
     pConnection->Send(doc.str());
 }

@@ -505,6 +505,12 @@ void WorldData::placeCorners(bool blueMapping)
     const double W = getFieldWidth(0);
     gmlc.x = W / -2;
     const double L = getFieldLength(0);
+    // The values below depend on nothing but the message, the mapping and
+    // the two estimates: after a placement of the same, they stand already.
+    const Placement placement{mMessageNumber, blueMapping, W, L};
+    if (mLastPlacement.has_value() && std::memcmp(&*mLastPlacement, &placement, sizeof placement) == 0)
+        return;
+    mLastPlacement.reset();
     gmlc.y = L / -2;
     mlc = knownFlag(flags[0]);
     gmrc.x = W / 2;
@@ -516,6 +522,7 @@ void WorldData::placeCorners(bool blueMapping)
     gorc.x = W / 2;
     gorc.y = L / 2;
     orc = knownFlag(flags[3]);
+    mLastPlacement = placement;
 }
 
 void WorldData::calcPosOfFlagsWithOutDe()

@@ -1,6 +1,8 @@
 #ifndef AGENT_WORLDDATA_H
 #define AGENT_WORLDDATA_H
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -257,7 +259,15 @@ private:
         double robotY;
         vector_t corner;
     };
+    // What decides every value a corner placement writes: the message, the
+    // mapping of flags to corners and the field width and length estimates.
+    struct Placement {
+        unsigned long long message;
+        std::uint64_t blueMapping;  // 0 or 1, as wide as the rest: no padding
+        double W, L;
+    };
     // Compared bit for bit, so no byte may be padding.
+    static_assert(sizeof(Placement) == 4 * 8, "no padding");
     static_assert(sizeof(CornerDistances) == 12 * sizeof(double), "doubles only");
     static_assert(sizeof(CornerBearing) == 4 * sizeof(double), "doubles only");
 
@@ -294,6 +304,8 @@ private:
     // corners (0 the own colour's, 1 the other's), kept by their inputs.
     KeptResult<CornerDistances, cartesian_t> mPositions[2];
     KeptResult<CornerBearing, double> mHeadings[2];
+    // The last corner placement that ran to its end.
+    std::optional<Placement> mLastPlacement;
 };
 
 #endif

@@ -722,4 +722,19 @@ TEST(FieldSize, ExtremesLastTheWholeRun)
     EXPECT_EQ(other.getFieldLength(0), 9010);
     EXPECT_EQ(world.getFieldLength(0), 9010);
     EXPECT_EQ(world.getFieldLength(1), 9030);
+
+    // So does the corner placement behind the robot's position: placed again
+    // in the same message after the extremes moved, the corners move with
+    // them, to where a model that reads the message only now places them.
+    const cartesian_t placedBefore = world.getMyGlobalPos(1);
+    ASSERT_TRUE(loadScene(other, measuredField(9070, 6100, 1000)));
+    EXPECT_EQ(other.getFieldLength(0), 9030);
+    EXPECT_EQ(other.getFieldWidth(0), 6045);
+    WorldData fresh(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(fresh, measuredField(8990, 5990, 990)));
+    const cartesian_t placedAfter = world.getMyGlobalPos(1);
+    const cartesian_t placedFresh = fresh.getMyGlobalPos(1);
+    EXPECT_NE(placedAfter.x, placedBefore.x);
+    EXPECT_EQ(placedAfter.x, placedFresh.x);
+    EXPECT_EQ(placedAfter.y, placedFresh.y);
 }
