@@ -5,8 +5,9 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <istream>
 #include <iostream>
-#include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "ClientException.h"
@@ -14,6 +15,17 @@
 #include "XMLSerializer.h"
 
 namespace {
+
+// A stream buffer that reads a text where it lies, without a copy of it. It
+// only reads: nothing is ever written through the pointers it is given.
+class TextView : public std::streambuf {
+public:
+    explicit TextView(const std::string& text)
+    {
+        char* const start = const_cast<char*>(text.data());
+        setg(start, start, start + text.size());
+    }
+};
 
 const double kPi = 3.141592653589793;
 
@@ -178,7 +190,8 @@ bool WorldData::updateAll()
 
 bool WorldData::readDatagram(const std::string& text)
 {
-    std::stringstream stream(text, std::ios::in | std::ios::out);
+    TextView view(text);
+    std::istream stream(&view);
     XMLItem root = XMLSerializer::documentToRoot(stream);
     // Whatever was worked out for the previous message holds no longer.
     ++mMessageNumber;

@@ -37,12 +37,16 @@ const Utf8Lead kUtf8Leads[] = {
     {0xF4, 0xF4, 3, 0x80, 0x8F},  // F4 90..BF would lie above U+10FFFF
 };
 
-// True when the eight bytes at text are all ASCII, as nearly every byte of a message is.
-bool isAsciiWord(const char* text)
+// Bytes looked at together: four words, so that the test costs one branch for
+// all of them.
+const std::size_t kAsciiBlock = 32;
+
+// True when the kAsciiBlock bytes at text are all ASCII, as nearly every byte of a message is.
+bool isAsciiBlock(const char* text)
 {
-    std::uint64_t word;
-    std::memcpy(&word, text, sizeof word);
-    return (word & 0x8080808080808080u) == 0;
+    std::uint64_t words[kAsciiBlock / sizeof(std::uint64_t)];
+    std::memcpy(words, text, sizeof words);
+    return ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) == 0;
 }
 
 // True when the text is strict UTF-8: every sequence led by a lead byte,
@@ -52,8 +56,8 @@ bool isUtf8(std::string_view text)
 {
     std::size_t at = 0;
     while (at < text.size()) {
-        if (text.size() - at >= 8 && isAsciiWord(text.data() + at)) {
-            at += 8;
+        if (text.size() - at >= kAsciiBlock && isAsciiBlock(text.data() + at)) {
+            at += kAsciiBlock;
             continue;
         }
         const unsigned char lead = static_cast<unsigned char>(text[at++]);

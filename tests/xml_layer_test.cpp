@@ -386,11 +386,12 @@ INSTANTIATE_TEST_SUITE_P(
     ByLabel());
 
 // Among plain text, a byte that is not UTF-8 is found and a character that is
-// is kept, at every place in the text, whichever of eight bytes taken at once
-// it falls on and in the last few bytes that are taken one by one.
+// is kept, at every place in the text, whichever of the bytes taken at once
+// (32 of them, in four words) it falls on, in every block of them, and in the
+// last few bytes that are taken one by one.
 TEST(Utf8Check, SeesEveryByteAmongPlainText)
 {
-    const std::string plain(21, 'x');
+    const std::string plain(75, 'x');
     for (std::size_t at = 0; at <= plain.size(); ++at) {
         const std::string before = plain.substr(0, at);
         const std::string after = plain.substr(at);
