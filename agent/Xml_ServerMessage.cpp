@@ -42,35 +42,6 @@ std::int32_t truncatedToInt32(float value)
     return static_cast<std::int32_t>(value);
 }
 
-// The direct children of an element that a Reader reads, itemized into a list
-// that each thread keeps for that Reader from call to call, so that reading a
-// message allocates no list once the lists have grown to its elements. The
-// list is emptied when the reading is done, so that it keeps no document
-// alive. No reader reads an element of its own kind from within one.
-template <typename Reader>
-class ChildrenOf {
-public:
-    explicit ChildrenOf(const ZQDocumentSlice& slice) : mItems(kept())
-    {
-        XMLSerializer::itemize(slice, mItems);
-    }
-    ~ChildrenOf() { mItems.clear(); }
-    ChildrenOf(const ChildrenOf&) = delete;
-    ChildrenOf& operator=(const ChildrenOf&) = delete;
-
-    std::vector<XMLItem>::const_iterator begin() const { return mItems.begin(); }
-    std::vector<XMLItem>::const_iterator end() const { return mItems.end(); }
-
-private:
-    static std::vector<XMLItem>& kept()
-    {
-        thread_local std::vector<XMLItem> items;
-        return items;
-    }
-
-    std::vector<XMLItem>& mItems;
-};
-
 // The found robot as an Agent at its measured position, or a not-found one.
 Agent agentFrom(AgentSide side, const RobotElement& robot)
 {
@@ -100,7 +71,7 @@ std::ostream& writeRobot(std::ostream& out, const char* word, const RobotElement
 
 bool BallInfo::read(const ZQDocumentSlice& slice)
 {
-    for (const XMLItem& child : ChildrenOf<BallInfo>(slice)) {
+    for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
         const std::string_view name = child.getNameView();
         if (name == "dist")
             mDist = modulo32(child.getContent_int(""));
@@ -124,7 +95,7 @@ bool BallInfo::write(std::ostream* doc, unsigned indent)
 
 bool RobotElement::read(const ZQDocumentSlice& slice)
 {
-    for (const XMLItem& child : ChildrenOf<RobotElement>(slice)) {
+    for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
         const std::string_view name = child.getNameView();
         if (name == "id")
             mId = modulo32(child.getContent_int(""));
@@ -165,7 +136,7 @@ std::string Opponent::getName() const
 
 bool Flag::read(const ZQDocumentSlice& slice)
 {
-    for (const XMLItem& child : ChildrenOf<Flag>(slice)) {
+    for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
         const std::string_view name = child.getNameView();
         if (name == "id")
             mId = child.getContent("");
@@ -192,7 +163,7 @@ bool Flag::write(std::ostream* doc, unsigned indent)
 
 bool Score::read(const ZQDocumentSlice& slice)
 {
-    for (const XMLItem& child : ChildrenOf<Score>(slice)) {
+    for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
         const std::string_view name = child.getNameView();
         if (name == "yellow")
             mYellow = child.getContent_int("");
@@ -242,7 +213,7 @@ std::ostream& operator<<(std::ostream& out, const Score& score)
 
 bool WorldDataApplication::read(const ZQDocumentSlice& slice)
 {
-    for (const XMLItem& child : ChildrenOf<WorldDataApplication>(slice)) {
+    for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
         const std::string_view name = child.getNameView();
         if (child.getItemType() == XML_NESTED) {
             if (name == "kick" || name == "wheel_velocity" || name == "goto") {

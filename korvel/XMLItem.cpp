@@ -39,13 +39,28 @@ XMLItem::XMLItem(SharedDocument document, pugi::xml_node node, XMLItemType type)
 {
 }
 
+XMLItem::XMLItem(OfItsChildren, SharedDocument document, pugi::xml_node node)
+    : ZQDocumentSlice(std::move(document), node)
+{
+    takeKindFromChildren();
+}
+
+void XMLItem::becomeItemOf(pugi::xml_node element)
+{
+    setNode(element);
+    mAttributes.clear();
+    mAttributesRead = false;
+    takeKindFromChildren();
+}
+
 // Nested with a child element, a leaf with text in a text or CDATA child,
 // else without content. The walk that tells the kind also finds the text of
 // a leaf, so that its getters need not walk again when one child holds it.
-XMLItem::XMLItem(OfItsChildren, SharedDocument document, pugi::xml_node node)
-    : ZQDocumentSlice(std::move(document), node), mType(XML_LEAF_NOCONTENT)
+void XMLItem::takeKindFromChildren()
 {
-    for (pugi::xml_node child = node.first_child(); !isNullNode(child); child = child.next_sibling()) {
+    mType = XML_LEAF_NOCONTENT;
+    mOnlyText = nullptr;
+    for (pugi::xml_node child = node().first_child(); !isNullNode(child); child = child.next_sibling()) {
         const pugi::xml_node_type type = child.type();
         if (type == pugi::node_element) {
             mType = XML_NESTED;

@@ -118,6 +118,14 @@ PugixmlText remainingText(std::istream& in, std::size_t& length)
     return text;
 }
 
+// The first element among node and the siblings after it; a null node when there is none.
+pugi::xml_node elementFrom(pugi::xml_node node)
+{
+    while (!isNullNode(node) && node.type() != pugi::node_element)
+        node = node.next_sibling();
+    return node;
+}
+
 // Writes text with '&', '<' and '>' as their entities, the runs between them
 // as they stand.
 void writeEscaped(std::ostream* doc, std::string_view text)
@@ -191,6 +199,27 @@ void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& 
     items.reserve(items.size() + elements.size());
     for (const pugi::xml_node& element : elements)
         items.emplace_back(XMLItem::OfItsChildren(), slice.document(), element);
+}
+
+XMLSerializer::ChildElements::Walk::Walk(const SharedDocument& document, pugi::xml_node first)
+    : mItem(XMLItem::OfItsChildren(), document, elementFrom(first))
+{
+}
+
+XMLSerializer::ChildElements::Walk& XMLSerializer::ChildElements::Walk::operator++()
+{
+    mItem.becomeItemOf(elementFrom(mItem.node().next_sibling()));
+    return *this;
+}
+
+bool XMLSerializer::ChildElements::Walk::operator!=(End) const
+{
+    return !isNullNode(mItem.node());
+}
+
+XMLSerializer::ChildElements::Walk XMLSerializer::ChildElements::begin() const
+{
+    return Walk(mSlice.document(), mSlice.node().first_child());
 }
 
 bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable* object, unsigned indent)

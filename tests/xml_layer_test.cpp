@@ -418,6 +418,32 @@ TEST(Items, ItemizeGivesTheDirectChildElementsInOrderWithTheirKinds)
     }
 }
 
+// A walk over the children gives the items that itemize gives, each with its
+// own kind, text and attributes, though one item becomes each child in turn;
+// it skips what is not an element before, between and after them.
+TEST(Items, AWalkOverTheChildrenGivesWhatItemizeGives)
+{
+    const char* const texts[] = {
+        "<r>lead<b k=\"1\">1</b><c/>text<a><x/></a><!--c--><b>2<![CDATA[3]]></b><d j=\"2\" i=\"3\"/>tail</r>",
+        "<r>only text</r>", "<r/>", "<r><a><b/></a></r>"};
+    for (const char* text : texts) {
+        const XMLItem root = rootOf(text);
+        const std::vector<XMLItem> itemized = childrenOf(root);
+        std::size_t walked = 0;
+        for (const XMLItem& child : XMLSerializer::ChildElements(root)) {
+            ASSERT_LT(walked, itemized.size()) << text;
+            const XMLItem& expected = itemized[walked++];
+            EXPECT_EQ(child.getName(), expected.getName()) << text << " " << walked;
+            EXPECT_EQ(child.getItemType(), expected.getItemType()) << text << " " << walked;
+            EXPECT_EQ(child.getContent("none"), expected.getContent("none")) << text << " " << walked;
+            ASSERT_EQ(child.getAttributes().size(), expected.getAttributes().size()) << text << " " << walked;
+            for (std::size_t i = 0; i < child.getAttributes().size(); ++i)
+                EXPECT_EQ(child.getAttributes()[i].attributeValue, expected.getAttributes()[i].attributeValue);
+        }
+        EXPECT_EQ(walked, itemized.size()) << text;
+    }
+}
+
 // A stream buffer that tells nothing of how much it holds and hands its text
 // out a few characters at a time, as one over a file or a socket may.
 class TrickleBuffer : public std::streambuf {

@@ -47,6 +47,11 @@ private:
     // The element's own text, or defaultValue when it has none; joined holds
     // it when it lies in several pieces.
     std::string_view ownText(const std::string& defaultValue, std::string& joined) const;
+    // The item becomes one of another element of the same document (of a
+    // null node: an item of nothing), of the kind its children make it.
+    void becomeItemOf(pugi::xml_node element);
+    // The kind, and the text when one child holds it, from the children.
+    void takeKindFromChildren();
 
     XMLItemType mType = XML_ERROREOUS;
     // Nothing that the agent reads has attributes, and finding that out takes

@@ -31,6 +31,35 @@ public:
     // Fills items with the direct child elements of the slice, in document order.
     static void itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items);
 
+    // The direct child elements of a slice, in document order, the items that
+    // itemize gives, each made when a walk over them reaches it rather than all
+    // gathered in a list first: for a reader that looks at each child once. The
+    // slice must outlive the walk.
+    class ChildElements {
+    public:
+        struct End {};
+        class Walk {
+        public:
+            Walk(const SharedDocument& document, pugi::xml_node first);
+            const XMLItem& operator*() const { return mItem; }
+            const XMLItem* operator->() const { return &mItem; }
+            // On to the next child element; past the last one the walk is at its End.
+            Walk& operator++();
+            bool operator!=(End) const;
+
+        private:
+            // One item that becomes each child in turn.
+            XMLItem mItem;
+        };
+
+        explicit ChildElements(const ZQDocumentSlice& slice) : mSlice(slice) {}
+        Walk begin() const;
+        End end() const { return End(); }
+
+    private:
+        const ZQDocumentSlice& mSlice;
+    };
+
     // Writes the element named by object.getName() around what object.write
     // produces, the content one tab deeper; returns what object.write reports.
     // An object with an empty name is written without tags.

@@ -19,6 +19,10 @@ public:
     pugi::xml_node node() const { return mNode; }
     const SharedDocument& document() const { return mDocument; }
 
+protected:
+    // The slice becomes one of another element of the same document.
+    void setNode(pugi::xml_node node) { mNode = node; }
+
 private:
     SharedDocument mDocument;
     pugi::xml_node mNode;
