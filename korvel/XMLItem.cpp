@@ -10,12 +10,13 @@ bool isText(pugi::xml_node_type type)
     return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
-// The element's own text, its text and CDATA children one after the other, or
-// defaultValue when that is empty. The text of a single such child is viewed
-// where it lies; several are joined in joined.
+// The element's own text: the text the parser kept in the element itself
+// (what came before its first child), then its text and CDATA children one
+// after the other; or defaultValue when that is empty. A single piece of text
+// is viewed where it lies; several are joined in joined.
 std::string_view textOfChildren(pugi::xml_node element, const std::string& defaultValue, std::string& joined)
 {
-    std::string_view text;
+    std::string_view text = element.value();
     for (pugi::xml_node child = element.first_child(); !isNullNode(child); child = child.next_sibling()) {
         if (!isText(child.type()))
             continue;
@@ -53,13 +54,19 @@ void XMLItem::becomeItemOf(pugi::xml_node element)
     takeKindFromChildren();
 }
 
-// Nested with a child element, a leaf with text in a text or CDATA child,
-// else without content. The walk that tells the kind also finds the text of
-// a leaf, so that its getters need not walk again when one child holds it.
+// Nested with a child element, a leaf with text in the element itself or in
+// a text or CDATA child, else without content. The walk that tells the kind
+// also finds the text of a leaf, so that its getters need not walk again when
+// one piece holds it.
 void XMLItem::takeKindFromChildren()
 {
     mType = XML_LEAF_NOCONTENT;
     mOnlyText = nullptr;
+    const char* const embedded = node().value();
+    if (*embedded != '\0') {
+        mType = XML_LEAF;
+        mOnlyText = embedded;
+    }
     for (pugi::xml_node child = node().first_child(); !isNullNode(child); child = child.next_sibling()) {
         const pugi::xml_node_type type = child.type();
         if (type == pugi::node_element) {

@@ -173,11 +173,13 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // as the parser puts one after a copy of a text, so that it reads exactly
     // as a copy would. Parsed as a fragment, so that text or a second element
     // beside the root shows up as a node of the document and the text can be
-    // refused.
+    // refused. Text that comes first in an element is kept in the element
+    // itself rather than in a child of it: nearly every element of a message
+    // is a leaf, and its text is then read without a walk to a child.
     text.get()[length] = '\0';
     SharedDocument document = SharedDocument::fresh();
     const pugi::xml_parse_result parsed = document.get()->load_buffer_inplace_own(
-        text.release(), length + 1, pugi::parse_default | pugi::parse_fragment);
+        text.release(), length + 1, pugi::parse_default | pugi::parse_fragment | pugi::parse_embed_pcdata);
     const pugi::xml_node root = document.get()->first_child();
     if (!parsed || root.type() != pugi::node_element || root.next_sibling())
         return XMLItem(SharedDocument(), pugi::xml_node(), XML_ERROREOUS);
