@@ -36,19 +36,20 @@ std::string_view textOfChildren(pugi::xml_node element, const std::string& defau
 }  // namespace
 
 XMLItem::XMLItem(SharedDocument document, pugi::xml_node node, XMLItemType type)
-    : ZQDocumentSlice(std::move(document), node), mType(type)
+    : ZQDocumentSlice(std::move(document), node), mName(node.name()), mType(type)
 {
 }
 
 XMLItem::XMLItem(OfItsChildren, SharedDocument document, pugi::xml_node node)
-    : ZQDocumentSlice(std::move(document), node)
+    : ZQDocumentSlice(std::move(document), node), mName(node.name())
 {
     takeKindFromChildren();
 }
 
-void XMLItem::becomeItemOf(pugi::xml_node element)
+void XMLItem::becomeItemOf(pugi::xml_node element, const char* name)
 {
     setNode(element);
+    mName = name;
     mAttributes.clear();
     mAttributesRead = false;
     takeKindFromChildren();
@@ -87,12 +88,7 @@ void XMLItem::takeKindFromChildren()
 
 std::string XMLItem::getName() const
 {
-    return node().name();
-}
-
-std::string_view XMLItem::getNameView() const
-{
-    return node().name();
+    return mName;
 }
 
 XMLItemType XMLItem::getItemType() const

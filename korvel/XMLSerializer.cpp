@@ -175,7 +175,9 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // beside the root shows up as a node of the document and the text can be
     // refused. Text that comes first in an element is kept in the element
     // itself rather than in a child of it: nearly every element of a message
-    // is a leaf, and its text is then read without a walk to a child.
+    // is a leaf, and its text is then read without a walk to a child. No
+    // comment, processing instruction or declaration is kept, so that within
+    // an element only elements have names (ChildElements relies on that).
     text.get()[length] = '\0';
     SharedDocument document = SharedDocument::fresh();
     const pugi::xml_parse_result parsed = document.get()->load_buffer_inplace_own(
@@ -208,9 +210,19 @@ XMLSerializer::ChildElements::Walk::Walk(const SharedDocument& document, pugi::x
 {
 }
 
+// The next element is found by its name: of the nodes that documentToRoot
+// keeps within an element, only an element has one (text and CDATA have none;
+// comments, processing instructions and declarations are not kept), and the
+// item takes the name anyway.
 XMLSerializer::ChildElements::Walk& XMLSerializer::ChildElements::Walk::operator++()
 {
-    mItem.becomeItemOf(elementFrom(mItem.node().next_sibling()));
+    pugi::xml_node next = mItem.node().next_sibling();
+    const char* name = next.name();
+    while (*name == '\0' && !isNullNode(next)) {
+        next = next.next_sibling();
+        name = next.name();
+    }
+    mItem.becomeItemOf(next, name);
     return *this;
 }
 

@@ -27,7 +27,7 @@ public:
     std::string getName() const;
     // The tag where it lies in the parsed document, for comparing it without a
     // copy; valid while the item or a copy of it lives.
-    std::string_view getNameView() const;
+    std::string_view getNameView() const { return mName; }
     XMLItemType getItemType() const;
     // Read from the element at the first request, so that an item is for one
     // thread at a time.
@@ -47,12 +47,15 @@ private:
     // The element's own text, or defaultValue when it has none; joined holds
     // it when it lies in several pieces.
     std::string_view ownText(const std::string& defaultValue, std::string& joined) const;
-    // The item becomes one of another element of the same document (of a
-    // null node: an item of nothing), of the kind its children make it.
-    void becomeItemOf(pugi::xml_node element);
+    // The item becomes one of another element of the same document, with that
+    // tag (of a null node and "": an item of nothing), of the kind its children
+    // make it.
+    void becomeItemOf(pugi::xml_node element, const char* name);
     // The kind, and the text when one child holds it, from the children.
     void takeKindFromChildren();
 
+    // Taken once, as the readers compare it with every name they know.
+    const char* mName = "";
     XMLItemType mType = XML_ERROREOUS;
     // Nothing that the agent reads has attributes, and finding that out takes
     // two calls into pugixml for every element.
