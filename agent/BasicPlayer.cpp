@@ -52,6 +52,7 @@ void BasicPlayer::ax_set_velocity(double left, double right)
     mCmd.setVelocity(static_cast<float>(left), static_cast<float>(right));
 }
 
+// clang-format off
 void BasicPlayer::ax_go_straight(double speed) { ax_set_velocity(speed, speed); }
 void BasicPlayer::ax_stop() { ax_set_velocity(0, 0); }
 void BasicPlayer::ax_quick_turn_left() { ax_set_velocity(-130, 130); }
@@ -62,6 +63,7 @@ void BasicPlayer::ax_slow_turn_left() { ax_set_velocity(-31, 31); }
 void BasicPlayer::ax_slow_turn_right() { ax_set_velocity(31, -31); }
 void BasicPlayer::ax_curve_left() { ax_set_velocity(31, 130); }
 void BasicPlayer::ax_curve_right() { ax_set_velocity(130, 31); }
+// clang-format on
 
 void BasicPlayer::ax_curve_left2(int back)
 {
@@ -214,6 +216,7 @@ void BasicPlayer::goToForwardOnly(vector_t v, const GoToThreshold& turn, const G
 
 void BasicPlayer::ax_go_to_original(vector_t v)
 {
+    // clang-format off
     static const GoToThreshold turn = {deg(90), wheels(60, -60)};   // ax_turn_right / ax_turn_left
     static const GoToTable table = {
         {150, {{deg(20), wheels(130, 31)}}, straight(130)},           // ax_curve_right / ax_curve_left
@@ -221,6 +224,7 @@ void BasicPlayer::ax_go_to_original(vector_t v)
         {10, {{deg(5), pivot(31)}}, straight(31)},
         {restOfDistances, {}, stopCell()},
     };
+    // clang-format on
     goToForwardOnly(v, turn, table);
 }
 

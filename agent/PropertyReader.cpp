@@ -94,6 +94,7 @@ struct CommandLineOption {
     bool integer;
 };
 
+// clang-format off
 const CommandLineOption kOptions[] = {
     {'p', "PORT_TEAM", true},
     {'n', "NICK_NAME", false},
@@ -101,6 +102,7 @@ const CommandLineOption kOptions[] = {
     {'v', "VT_ID", true},
     {'t', "TEAMNAME", false},
 };
+// clang-format on
 
 const char kUsage[] =
     "Available agents parameters: \n"

@@ -94,6 +94,7 @@ __attribute__((noinline)) void workOut(Slot& slot, unsigned long long message, C
 template <typename Kept, typename Inputs, typename Compute>
 auto keptOrComputed(Kept& kept, const Inputs& inputs, Compute compute)
 {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared
     if (!kept.kept || std::memcmp(&kept.inputs, &inputs, sizeof inputs) != 0) {
         kept.result = compute(inputs);
         kept.inputs = inputs;
@@ -249,6 +250,7 @@ vector_t WorldData::knownFlag(FlagName name)
                      [this, &id] { return mXmlWorldData.getVector(mXmlWorldData.getFlag(id)); });
 }
 
+// clang-format off
 vector_t WorldData::hyTopLeftPole() { return knownFlag(FlagName::TopLeftPole); }
 vector_t WorldData::hyBottomLeftPole() { return knownFlag(FlagName::BottomLeftPole); }
 vector_t WorldData::hyTopRightPole() { return knownFlag(FlagName::TopRightPole); }
@@ -268,8 +270,10 @@ vector_t WorldData::hyBottomRightSmallArea() { return knownFlag(FlagName::Bottom
 vector_t WorldData::hyTopCenter() { return knownFlag(FlagName::TopCenter); }
 vector_t WorldData::hyMiddleField() { return knownFlag(FlagName::MiddleField); }
 vector_t WorldData::hyBottomCenter() { return knownFlag(FlagName::BottomCenter); }
+// clang-format on
 
 // Blue defends the goal of the "right" poles; every other colour the "left" one.
+// clang-format off
 vector_t WorldData::ax_mygoal_pole1() { return mAgentTeam == TEAM_BLUE ? hyBottomRightPole() : hyTopLeftPole(); }
 vector_t WorldData::ax_mygoal_pole2() { return mAgentTeam == TEAM_BLUE ? hyTopRightPole() : hyBottomLeftPole(); }
 vector_t WorldData::ax_opgoal_pole1() { return mAgentTeam == TEAM_BLUE ? hyBottomLeftPole() : hyTopRightPole(); }
@@ -278,6 +282,7 @@ vector_t WorldData::ax_mycorner_flag1() { return mAgentTeam == TEAM_BLUE ? hyBot
 vector_t WorldData::ax_mycorner_flag2() { return mAgentTeam == TEAM_BLUE ? hyTopRightCorner() : hyBottomLeftCorner(); }
 vector_t WorldData::ax_opcorner_flag1() { return mAgentTeam == TEAM_BLUE ? hyBottomLeftCorner() : hyTopRightCorner(); }
 vector_t WorldData::ax_opcorner_flag2() { return mAgentTeam == TEAM_BLUE ? hyTopLeftCorner() : hyBottomRightCorner(); }
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Robots

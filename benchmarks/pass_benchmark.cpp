@@ -60,6 +60,7 @@ struct Situation {
     double headingDegrees;
 };
 
+// clang-format off
 const Situation kSituations[] = {
     {{250, -1450}, false, 90},   // the ball deep in the own half
     {{-300, -800}, true, 90},    // the robot on the ball in its own half
@@ -67,6 +68,7 @@ const Situation kSituations[] = {
     {{-900, 700}, false, 250},   // the ball on the opponent wing, the robot turned away
     {{20, -1825}, false, 120},   // the ball at the goalkeeper's feet
 };
+// clang-format on
 
 // One world state as the server sends it, and the colour of the robot it is for.
 struct Datagram {

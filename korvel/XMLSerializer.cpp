@@ -26,6 +26,7 @@ struct Utf8Lead {
     unsigned char firstHigh;
 };
 
+// clang-format off
 const Utf8Lead kUtf8Leads[] = {
     {0xC2, 0xDF, 1, 0x80, 0xBF},
     {0xE0, 0xE0, 2, 0xA0, 0xBF},  // E0 80..9F would be overlong
@@ -36,6 +37,7 @@ const Utf8Lead kUtf8Leads[] = {
     {0xF1, 0xF3, 3, 0x80, 0xBF},
     {0xF4, 0xF4, 3, 0x80, 0x8F},  // F4 90..BF would lie above U+10FFFF
 };
+// clang-format on
 
 // Bytes looked at together: four words, so that the test costs one branch for
 // all of them.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test: the plain build, then the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs, checks the house style, then builds and runs every test: the plain
+# build, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+bash scripts/check-style.sh build
 
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$(nproc)")

@@ -484,6 +484,7 @@ TEST_F(ReverseDribble, TapsOnlyTowardATargetBehind)
         bool exact;
         bool tap;
     };
+    // clang-format off
     const Case cases[] = {
         {"target at 90.5", 200, 90.5, false, true},
         {"target exactly at 90", 200, 90, true, false},
@@ -496,6 +497,7 @@ TEST_F(ReverseDribble, TapsOnlyTowardATargetBehind)
         {"target exactly at -90", 200, -90, true, false},
         {"target at -89.5", 200, -89.5, false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Whether a point is seen at exactly a whole angle depends on the last
@@ -572,11 +574,13 @@ TEST_F(SkillScene, CanSpinbackWithinFifteenDegreesOfAheadOrBehind)
         double angle;   // degrees
         bool expected;
     };
+    // clang-format off
     const Case cases[] = {
         {20, 0, true},     {20, 14.9, true},  {20, 15.1, false},  {20, -14.9, true},   {20, -15.1, false},
         {20, 165.1, true}, {20, 164.9, false}, {20, -165.1, true}, {20, -164.9, false}, {20, 179, true},
         {20, 90, false},   {35, 0, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.dist << " mm at " << c.angle << " deg");
         load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, c.dist, c.angle)));
@@ -638,10 +642,12 @@ TEST_F(SkillScene, AttackKicksBetweenThePosts)
         double bottom;
         double kick;   // degrees
     };
+    // clang-format off
     const Case cases[] = {
         {20, 40, 30}, {100, 120, 90}, {-10, 30, 0}, {120, -10, 90}, {-10, 120, 0},
         {-100, -120, -90}, {-120, 10, 90}, {0, 40, 0}, {-20, -40, -30},
     };
+    // clang-format on
     load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 20, 0)));
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.top << ", " << c.bottom);

@@ -82,6 +82,7 @@ TEST_P(CommandLine, AnswersPrintsAndStores)
     EXPECT_EQ(outcome.pairs, c.pairs);
 }
 
+// clang-format off
 const Case kCases[] = {
     {"no_arguments", {"agent"}, true, "", "", kFromFile},
     {"help_alone", {"agent", "-help"}, false, kUsage, "", kFromFile},
@@ -152,6 +153,7 @@ const Case kCases[] = {
     {"later_pair_wins", {"agent", "-n", "a", "-n", "b"}, true, "", "", {{"NICK_NAME", "b"}, {"PORT_TEAM", "3000"}}},
     {"empty_text_value", {"agent", "-n", ""}, true, "", "", {{"NICK_NAME", ""}, {"PORT_TEAM", "3000"}}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLine, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

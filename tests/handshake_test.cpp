@@ -172,6 +172,7 @@ TEST(Handshake, EveryPassButTheAcceptingAnswerCostsATry)
         bool parametersBehindDescription;
         int tries;
         bool connects;
+    // clang-format off
     } cases[] = {
         {0, false, 2, false},
         {0, false, 3, true},
@@ -180,6 +181,7 @@ TEST(Handshake, EveryPassButTheAcceptingAnswerCostsATry)
         {0, true, 2, false},
         {0, true, 3, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ServerScript script;
         script.refusals = c.refusals;

@@ -384,6 +384,7 @@ TEST_P(ServerTable, EndsStartUpWithItsLine)
     EXPECT_FALSE(game.server().nextDatagram(milliseconds(20)).has_value());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     MainLoop, ServerTable,
     ::testing::Values(
@@ -401,6 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "Error converting yellow to i"},
         ServerTableCase{"NoTableAtAll", {}, "Request for non-existent flag port_team_yellow"}),
     [](const ::testing::TestParamInfo<ServerTableCase>& info) { return info.param.label; });
+// clang-format on
 
 TEST(MainLoopStartUp, HandshakeWithoutAnswerEndsWithItsLine)
 {

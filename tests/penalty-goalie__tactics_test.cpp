@@ -42,6 +42,7 @@ TEST(PenaltyShootPoint, WritesTheBranchTakenOnce)
         SceneBuilder scene;
         const char* line;
         double aimInGoalWidths;  // aim x as a multiple of the goal width
+    // clang-format off
     } cases[] = {
         {"four found, robot at x = -200", scene(1, {-200, 0}, 90).opponentsFoundAt(kFourBehind), "left\n", -1 / 4.5},
         {"none found, robot at x = 0", scene(1, {0, 0}, 90), "else\n", 0},
@@ -49,6 +50,7 @@ TEST(PenaltyShootPoint, WritesTheBranchTakenOnce)
         {"five found, one ahead in the middle", scene(1, {200, 0}, 90).opponentsFoundAt(kOneAheadInTheMiddle),
          "right && left && !middle\n", 1 / 4.5},
     };
+    // clang-format on
     for (const auto& c : cases) {
         WorldData world(0, 1, TEAM_YELLOW);
         ASSERT_TRUE(loadScene(world, c.scene));

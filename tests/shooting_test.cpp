@@ -71,6 +71,7 @@ TEST_F(Shot, AimsInsideThePostAwayFromTheKeeper)
         cartesian_t keeper;
         Aim aim;
     };
+    // clang-format off
     const Case cases[] = {
         {"keeper on the positive side", {0, 1400}, {100, 1900}, NEAR_POLE1},
         {"keeper just past x = 10", {0, 1400}, seenFrom({0, 1400}, 90, 602, 1), NEAR_POLE1},
@@ -82,6 +83,7 @@ TEST_F(Shot, AimsInsideThePostAwayFromTheKeeper)
         {"keeper beyond the positive post", {0, 1400}, {400, 1900}, CENTRE},
         {"keeper beyond the negative post", {0, 1400}, {-400, 1900}, CENTRE},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         loadShot(c.me, c.keeper);

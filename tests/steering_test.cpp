@@ -122,6 +122,7 @@ TEST(GoTo, WholeTurnsAreTakenOff)
 // comes into range: the robot stops rather than loop. `back` is written (0).
 TEST(GoTo, AnAngleBeyondAnyBearingStops)
 {
+    // clang-format off
     const GoToCase cases[] = {
         {"infinite", kGoTo, 200, kInf, 0, 0, 0},
         {"minus infinite", kGoTo, 200, -kInf, 0, 0, 0},
@@ -135,6 +136,7 @@ TEST(GoTo, AnAngleBeyondAnyBearingStops)
         {"go_to2, infinite", kGoTo2, 200, -kInf, 0, 0, kBackUntouched},
         {"escape from, infinite", kEscape, 200, kInf, 0, 0, 0},
     };
+    // clang-format on
     checkGoToCases(cases);
 }
 

@@ -93,6 +93,7 @@ TEST_P(StraightBand, ReturnsWithHysteresis)
     const struct {
         double aboveLine;  // mm
         bool returns;
+    // clang-format off
     } steps[] = {
         {0, false},  // on the line, facing: the band is 30
         {20, false},
@@ -114,6 +115,7 @@ TEST_P(StraightBand, ReturnsWithHysteresis)
         {-5.5, true},
         {-4.5, false},  // 30
     };
+    // clang-format on
     double time = 10;
     for (const auto& step : steps) {
         EXPECT_EQ(returns(step.aboveLine, time += 1), step.returns) << step.aboveLine << " mm above the line";
@@ -167,6 +169,7 @@ TEST_P(StraightBand, TurnsAtTheFacingTolerance)
         cartesian_t me;
         double seenAt;  // degrees to the right at which the robot sees the turning point
         int turn;       // -1 left, 0 none, 1 right
+    // clang-format off
     } cases[] = {
         {onLine, T + 0.1, 1},
         {onLine, T - 0.1, 0},
@@ -177,6 +180,7 @@ TEST_P(StraightBand, TurnsAtTheFacingTolerance)
         {offLine, -T + 0.1, 0},
         {offLine, -T - 0.1, -1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         // The ball within 100 mm keeps the robot off its line from returning.
         const cartesian_t ball = {c.me.x, nominalLine(k) + c.me.y + 90};

@@ -160,11 +160,13 @@ TEST(Regions, Centres)
     const struct {
         int id;
         cartesian_t centre;
+    // clang-format off
     } cases[] = {
         {0, {-0.4 * W, -5 * L / 12}}, {29, {0.4 * W, 5 * L / 12}}, {12, {0, -L / 12}}, {8, {0.2 * W, -3 * L / 12}},
         // An id off the grid has the field centre.
         {-1, {0, 0}}, {30, {0, 0}}, {INT_MIN, {0, 0}}, {INT_MAX, {0, 0}},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_TRUE(near(world.getCenterOfRegion(c.id), c.centre, 1e-9)) << "region " << c.id;
 }
@@ -647,12 +649,14 @@ TEST(BetweenAngles, DegreesBetweenTwoDirections)
         double a;
         double b;
         double between;
+    // clang-format off
     } cases[] = {
         {100, -100, 160}, {30, -20, 50}, {100, -80, 180}, {10, 40, 30}, {-100, -170, 70},
         {90, -90, 180},   {-135, 135, 90}, {0, 0, 0},      {0, -45, 45}, {nan, 20, 0},
         // Exactly 90 on one side is behind the robot already.
         {90, -100, 170},  {-100, 90, 170},
     };
+    // clang-format on
     WorldData world(0, 1, TEAM_YELLOW);
     for (const auto& c : cases) {
         double between = world.getBetweenAngles(vector_t{1, c.a * kPi / 180}, vector_t{1, c.b * kPi / 180});
@@ -669,6 +673,7 @@ TEST(OppThreatBall, CloseOpponentAtTheRobotsFeet)
         std::vector<cartesian_t> opponents;
         bool threat;
         int id = 1;  // the robot's uid
+    // clang-format off
     } cases[] = {
         {"opponent 90 mm from the ball, ahead", 90, {0, 30}, {{0, 120}}, true},
         {"ball 49 mm away", 90, {0, 49}, {{0, 100}}, true},
@@ -691,6 +696,7 @@ TEST(OppThreatBall, CloseOpponentAtTheRobotsFeet)
         {"opponent behind, 120 mm from the ball, robot facing its own half", 270, {0, -30}, {{0, 90}}, false},
         {"opponent ahead but 160 mm from the ball", 90, {0, 30}, {{0, 190}}, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         WorldData world(0, 1, TEAM_YELLOW);
         SceneBuilder s = scene(c.id, {0, 0}, c.heading).ball(c.ball);

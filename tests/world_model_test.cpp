@@ -374,10 +374,12 @@ TEST(Flags, EachMessageHasItsOwnFlags)
         bool present;
         double distance;  // mm
         double degrees;
+    // clang-format off
     } messages[] = {
         {true, 1000, 10}, {true, 2000, -20}, {false, 0, 0}, {true, 1500, 30}, {false, 0, 0}, {false, 0, 0},
         {true, 1000, 10},
     };
+    // clang-format on
     WorldData world(0, 1, TEAM_YELLOW);
     for (const auto& m : messages) {
         SceneBuilder s = scene();

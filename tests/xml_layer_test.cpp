@@ -1,10 +1,11 @@
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <istream>
-#include <limits>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -153,26 +154,21 @@ std::uint64_t randomBits64(std::mt19937_64& generator) { return generator(); }
 
 TEST(LeafNumbers, ReadAsAFreshStreamWritesThem)
 {
-    const float fInf = std::numeric_limits<float>::infinity();
-    const float fNan = std::numeric_limits<float>::quiet_NaN();
-    expectEveryValueAsTheStreamWritesIt<float>(
-        {0.0f, -0.0f, 999999.0f, 999999.5f, 1e6f, 9.999995f, 0.0001f, 0.00009999995f, 123456.5f,
-         std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
-         std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::max(), fInf, -fInf, fNan,
-         -fNan, 130.0f, -31.0f, 0.4f},
-        randomBits32);
-    const double dInf = std::numeric_limits<double>::infinity();
-    const double dNan = std::numeric_limits<double>::quiet_NaN();
-    expectEveryValueAsTheStreamWritesIt<double>(
-        {0.0, -0.0, 999999.4999999, 999999.5, 1e6, 9.9999949999, 9.999995, 0.0001, 0.0000999999, 1e-5,
-         std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-         std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::max(), dInf, -dInf, dNan,
-         -dNan, -28.64788975654116, 3.141592653589793},
-        randomBits64);
-    expectEveryValueAsTheStreamWritesIt<int>(
-        {0, -1, 1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}, randomBits32);
-    expectEveryValueAsTheStreamWritesIt<unsigned>(
-        {0u, 1u, std::numeric_limits<unsigned>::max()}, randomBits32);
+    const std::vector<float> floatEdges = {0.0f,      -0.0f,        999999.0f,      999999.5f, 1e6f,
+                                           9.999995f, 0.0001f,      0.00009999995f, 123456.5f, FLT_MAX,
+                                           FLT_MIN,   FLT_TRUE_MIN, -FLT_MAX,       HUGE_VALF, -HUGE_VALF,
+                                           NAN,       -NAN,         130.0f,         -31.0f,    0.4f};
+    expectEveryValueAsTheStreamWritesIt(floatEdges, randomBits32);
+    const std::vector<double> doubleEdges = {
+        0.0,          -0.0,     999999.4999999, 999999.5,           1e6,
+        9.9999949999, 9.999995, 0.0001,         0.0000999999,       1e-5,
+        DBL_MAX,      DBL_MIN,  DBL_TRUE_MIN,   -DBL_MAX,           HUGE_VAL,
+        -HUGE_VAL,    NAN,      -NAN,           -28.64788975654116, 3.141592653589793};
+    expectEveryValueAsTheStreamWritesIt(doubleEdges, randomBits64);
+    const std::vector<int> intEdges = {0, -1, 1, INT_MAX, INT_MIN};
+    expectEveryValueAsTheStreamWritesIt(intEdges, randomBits32);
+    const std::vector<unsigned> unsignedEdges = {0u, 1u, UINT_MAX};
+    expectEveryValueAsTheStreamWritesIt(unsignedEdges, randomBits32);
 }
 
 // ---- writeNestedNode --------------------------------------------------------

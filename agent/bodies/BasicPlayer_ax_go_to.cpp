@@ -2,6 +2,7 @@
 
 void BasicPlayer::ax_go_to(vector_t v)
 {
+    // clang-format off
     static const GoToTable table = {
         {150, {{deg(60), wheels(130, 95)}, {deg(30), wheels(110, 65)}, {deg(15), wheels(100, 55)}}, straight(130)},
         {70, {{deg(60), wheels(100, 50)}, {deg(35), wheels(95, 38)}, {deg(15), curve2()}}, straight(100)},
@@ -9,5 +10,6 @@ void BasicPlayer::ax_go_to(vector_t v)
         {10, {{deg(5), wheels(41, 31)}}, straight(60)},
         {restOfDistances, {}, stopCell()},
     };
+    // clang-format on
     goToByTable(v, table);
 }

@@ -44,6 +44,7 @@ std::vector<Case> check(Bodies bodies)
     }
     const double W = world.getFieldWidth(0);
     const double L = world.getFieldLength(0);
+    // clang-format off
     const cartesian_t home[3][5] = {
         {{0, -(L / 2 - 10)}, {-0.1 * W, -5 * L / 12 + 20}, {0.1 * W, -5 * L / 12 + 20}, {-0.4 * W, -L / 12},
          {0.4 * W, -L / 12}},
@@ -51,6 +52,7 @@ std::vector<Case> check(Bodies bodies)
          {0.4 * W, -L / 12}},
         {{0, -(L / 2 - 10)}, {0, -3 * L / 8}, {-0.2 * W, -L / 12}, {0.2 * W, -L / 12}, {0, 5 * L / 12}},
     };
+    // clang-format on
     const float atrx[3][5] = {{0, 0.25f, 0.25f, 0.4f, 0.4f}, {0, 0.25f, 0.25f, 0.4f, 0.4f}, {0, 0.3f, 0.2f, 0.2f, 0.3f}};
     const float atry[3][5] = {{0, 0.1f, 0.1f, 0.45f, 0.45f}, {0, 0.05f, 0, 0.45f, 0.45f}, {0, 0.05f, 0.9f, 0.9f, 0.45f}};
     const cartesian_t ball = world.getGlobalPosOfBall();

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Checks the house style and fails on any finding: clang-format (.clang-format)
+# in dry-run mode over every C++ file, then clang-tidy (.clang-tidy) over the
+# sources of agent/ and korvel/, from the compile commands of the build in
+# build/ (or in the folder given), which it configures. To format the tree
+# instead: clang-format -i $(git ls-files '*.cpp' '*.h')
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+build_dir=${1:-build}
+
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+cmake -S . -B "$build_dir" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+# clang-tidy counts the warnings it suppresses in system headers on stderr;
+# only those counts are dropped.
+git ls-files -z 'agent/*.cpp' 'korvel/*.cpp' |
+  xargs -0 -n 4 -P "$(nproc)" clang-tidy --quiet -p "$build_dir" \
+  2> >(grep -v -E '^[0-9]+ warnings? generated\.$' >&2)
