@@ -145,9 +145,11 @@ static_assert(FLT_EVAL_METHOD == 0, "the exact reading needs arithmetic in the t
 // 5^22 is below 2^53.
 constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
 constexpr std::ptrdiff_t kLargestExactPower = 22;
+// clang-format off
 constexpr double kExactPowersOfTen[kLargestExactPower + 1] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// clang-format on
 
 // The double nearest to the number, when one operation gives it: the digits and the power of ten are
 // both doubles exactly, so that multiplying or dividing the one by the other rounds once, to the
