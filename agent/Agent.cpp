@@ -63,14 +63,16 @@ bool operator!=(const Agent& left, const Agent& right)
 
 std::ostream& operator<<(std::ostream& out, Agent const& agent)
 {
-    out << "Agent uid=" << agent.uid() << " " << " nick=" << agent.nickname() << " "
+    out << "Agent uid=" << agent.uid() << " "
+        << " nick=" << agent.nickname() << " "
         << "found=" << (agent.found() ? "yes" : "no") << " "
         << (agent.side() == side_TEAMMATE ? "teammate" : "opponent");
     if (agent.found()) {
         const agentVector& where = agent.position();
         // The angle is printed as held, in radians, under the mark º (U+00BA, UTF-8).
         out << "(" << where.position.length << "mm, " << where.position.angle << "\xC2\xBA, "
-            << where.orientation << "orient." << ")";
+            << where.orientation << "orient."
+            << ")";
     }
     return out;
 }

@@ -7,10 +7,7 @@
 #include "BasicUtils.h"
 
 // The side of a robot relative to the own team.
-enum AgentSide {
-    side_TEAMMATE = 0,
-    side_OPPONENT = 1
-};
+enum AgentSide { side_TEAMMATE = 0, side_OPPONENT = 1 };
 
 // One robot as a world-state message lists it. A plain value: copied freely.
 class Agent {

@@ -4,7 +4,6 @@
 #include <exception>
 
 // A configuration line without "=" or with an empty key.
-class BadPropertyFormatException : public std::exception {
-};
+class BadPropertyFormatException : public std::exception {};
 
 #endif

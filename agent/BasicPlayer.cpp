@@ -1,9 +1,9 @@
 #include "BasicPlayer.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <climits>
 #include <sstream>
 
 #include "Connection.h"
@@ -14,8 +14,14 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
-double toDegrees(double radians) { return radians * 180 / kPi; }
-double toRadians(double degrees) { return degrees * kPi / 180; }
+double toDegrees(double radians)
+{
+    return radians * 180 / kPi;
+}
+double toRadians(double degrees)
+{
+    return degrees * kPi / 180;
+}
 
 }  // namespace
 
@@ -26,9 +32,15 @@ BasicPlayer::BasicPlayer(hyTeam myTeam)
 
 BasicPlayer::~BasicPlayer() = default;
 
-void BasicPlayer::setConnection(Connection* newConnection) { pConnection = newConnection; }
+void BasicPlayer::setConnection(Connection* newConnection)
+{
+    pConnection = newConnection;
+}
 
-void BasicPlayer::setWorldData(WorldData* newWorldData) { mWorldData = newWorldData; }
+void BasicPlayer::setWorldData(WorldData* newWorldData)
+{
+    mWorldData = newWorldData;
+}
 
 void BasicPlayer::ax_flush()
 {
@@ -41,11 +53,20 @@ void BasicPlayer::ax_flush()
     pConnection->Send(doc.str());
 }
 
-hyTeam BasicPlayer::getAgentTeam() { return mTeam; }
+hyTeam BasicPlayer::getAgentTeam()
+{
+    return mTeam;
+}
 
-bool BasicPlayer::ax_can_kick() { return mWorldData->ax_ball().length < 34.5; }
+bool BasicPlayer::ax_can_kick()
+{
+    return mWorldData->ax_ball().length < 34.5;
+}
 
-void BasicPlayer::ax_kick(double angle, double strength) { mCmd.setKick(angle, strength); }
+void BasicPlayer::ax_kick(double angle, double strength)
+{
+    mCmd.setKick(angle, strength);
+}
 
 void BasicPlayer::ax_set_velocity(double left, double right)
 {
@@ -67,22 +88,34 @@ void BasicPlayer::ax_curve_right() { ax_set_velocity(130, 31); }
 
 void BasicPlayer::ax_curve_left2(int back)
 {
-    if (back != 0) ax_set_velocity(-60, -31); else ax_set_velocity(31, 60);
+    if (back != 0)
+        ax_set_velocity(-60, -31);
+    else
+        ax_set_velocity(31, 60);
 }
 
 void BasicPlayer::ax_curve_right2(int back)
 {
-    if (back != 0) ax_set_velocity(-31, -60); else ax_set_velocity(60, 31);
+    if (back != 0)
+        ax_set_velocity(-31, -60);
+    else
+        ax_set_velocity(60, 31);
 }
 
 void BasicPlayer::ax_curve_left3(int back)
 {
-    if (back != 0) ax_set_velocity(-40, -31); else ax_set_velocity(31, 40);
+    if (back != 0)
+        ax_set_velocity(-40, -31);
+    else
+        ax_set_velocity(31, 40);
 }
 
 void BasicPlayer::ax_curve_right3(int back)
 {
-    if (back != 0) ax_set_velocity(-31, -40); else ax_set_velocity(40, 31);
+    if (back != 0)
+        ax_set_velocity(-31, -40);
+    else
+        ax_set_velocity(40, 31);
 }
 
 // ---------------------------------------------------------------------------
@@ -120,9 +153,12 @@ bool BasicPlayer::bringIntoHalfTurn(double& a)
     // that, whole turns stop changing a double (or take ages to wind it
     // down), so such an angle is refused rather than looped on. A NaN passes
     // through: it fails every later angle test.
-    if (std::fabs(a) > maxTargetAngle) return false;
-    while (a > kPi) a -= 2 * kPi;
-    while (a < -kPi) a += 2 * kPi;
+    if (std::fabs(a) > maxTargetAngle)
+        return false;
+    while (a > kPi)
+        a -= 2 * kPi;
+    while (a < -kPi)
+        a += 2 * kPi;
     return true;
 }
 
@@ -160,7 +196,8 @@ void BasicPlayer::applyGoToTable(const GoToTable& table, double d, double a, int
         }
     }
     for (const GoToThreshold& t : band->thresholds) {
-        if (applyThreshold(t, a, backward)) return;
+        if (applyThreshold(t, a, backward))
+            return;
     }
     applyGoToCell(band->otherwise, false, backward);
 }
@@ -186,15 +223,23 @@ void BasicPlayer::applyGoToCell(const GoToCell& cell, bool toLeft, int backward)
         const double right = toLeft ? cell.left : cell.right;
         // Rear first the pair (L, R) becomes (-R, -L); 0.0 - x keeps a
         // standing wheel at +0 rather than -0 on the wire.
-        if (backward != 0) ax_set_velocity(0.0 - right, 0.0 - left);
-        else ax_set_velocity(left, right);
+        if (backward != 0)
+            ax_set_velocity(0.0 - right, 0.0 - left);
+        else
+            ax_set_velocity(left, right);
         break;
     }
     case GOTO_CURVE2:
-        if (toLeft) ax_curve_left2(backward); else ax_curve_right2(backward);
+        if (toLeft)
+            ax_curve_left2(backward);
+        else
+            ax_curve_right2(backward);
         break;
     case GOTO_CURVE3:
-        if (toLeft) ax_curve_left3(backward); else ax_curve_right3(backward);
+        if (toLeft)
+            ax_curve_left3(backward);
+        else
+            ax_curve_right3(backward);
         break;
     case GOTO_STRAIGHT:
         ax_go_straight(backward != 0 ? -cell.left : cell.left);
@@ -211,7 +256,8 @@ void BasicPlayer::goToForwardOnly(vector_t v, const GoToThreshold& turn, const G
         ax_stop();
         return;
     }
-    if (!applyThreshold(turn, v.angle, 0)) applyGoToTable(table, v.length, v.angle, 0);
+    if (!applyThreshold(turn, v.angle, 0))
+        applyGoToTable(table, v.length, v.angle, 0);
 }
 
 void BasicPlayer::ax_go_to_original(vector_t v)
@@ -244,8 +290,10 @@ void BasicPlayer::ax_go_to2(vector_t v)
 void BasicPlayer::ax_go_straight(vector_t v)
 {
     if (v.length > 10) {
-        if (v.angle > kPi / 2 || v.angle < -kPi / 2) ax_go_straight(-100);
-        else ax_go_straight(100);
+        if (v.angle > kPi / 2 || v.angle < -kPi / 2)
+            ax_go_straight(-100);
+        else
+            ax_go_straight(100);
     } else {
         ax_stop();
     }
@@ -259,7 +307,8 @@ void BasicPlayer::ax_go_to_against(vector_t vBall)
     const cartesian_t cTurningPoint = {400, cGoalCenter.y};
     const vector_t vTurningPoint = mWorldData->globalCTolocalP(cTurningPoint);
     const double e = toDegrees(vTurningPoint.angle);
-    if (-5 < e && e < 5) dSpeed = 90;
+    if (-5 < e && e < 5)
+        dSpeed = 90;
 
     const double b = toDegrees(vBall.angle);
     if ((-95 < b && b < -85) || (85 < b && b < 95)) {
@@ -269,8 +318,10 @@ void BasicPlayer::ax_go_to_against(vector_t vBall)
     const double x = mWorldData->localPToGlobalC(mWorldData->ax_me()).x;
     const double GW = mWorldData->getGoalWidth(0);
     if (-85 < b && b < 85) {
-        if (x < GW / 2 - 25) ax_go_straight((-50 < b && b < 50) ? dSpeed : dSpeed * 4 / 5);
-        else ax_stop();
+        if (x < GW / 2 - 25)
+            ax_go_straight((-50 < b && b < 50) ? dSpeed : dSpeed * 4 / 5);
+        else
+            ax_stop();
         return;
     }
     // Ball behind, exactly at 85 degrees, or an angle that is not a number.
@@ -282,11 +333,20 @@ void BasicPlayer::ax_go_to_against(vector_t vBall)
     }
 }
 
-void BasicPlayer::ax_go_to(cartesian_t c) { ax_go_to(mWorldData->globalCTolocalP(c)); }
+void BasicPlayer::ax_go_to(cartesian_t c)
+{
+    ax_go_to(mWorldData->globalCTolocalP(c));
+}
 
-void BasicPlayer::ax_go_to_goalie(cartesian_t c) { ax_go_to_goalie(mWorldData->globalCTolocalP(c)); }
+void BasicPlayer::ax_go_to_goalie(cartesian_t c)
+{
+    ax_go_to_goalie(mWorldData->globalCTolocalP(c));
+}
 
-void BasicPlayer::ax_chase(vector_t v) { ax_go_to(v); }
+void BasicPlayer::ax_chase(vector_t v)
+{
+    ax_go_to(v);
+}
 
 void BasicPlayer::ax_escape_from(vector_t v)
 {
@@ -355,7 +415,8 @@ void BasicPlayer::kickAvoiding(double GoalAngle, double KickStrength, const Dang
 
 bool BasicPlayer::dribbleAlone(cartesian_t Goal_c, double rate, const DribbleSettings& settings)
 {
-    if (mWorldData->hy_number_found_opponents() > 0) return false;
+    if (mWorldData->hy_number_found_opponents() > 0)
+        return false;
     runWithBallTo(settings.shootPointWhenNoOpponent ? mWorldData->getShootPoint() : Goal_c, rate);
     return true;
 }
@@ -373,7 +434,8 @@ void BasicPlayer::dribbleForward(cartesian_t Goal_c, double rate, const DribbleS
         reverse_Drible_runWithBallTo(Goal_c, rate);
         return;
     }
-    if (dribbleAlone(Goal_c, rate, settings)) return;
+    if (dribbleAlone(Goal_c, rate, settings))
+        return;
     if (!ax_can_kick()) {
         ax_go_to(mWorldData->ax_ball());
         return;
@@ -400,7 +462,8 @@ void BasicPlayer::dribbleBackward(cartesian_t Goal_c, double rate, const Dribble
         Drible_runWithBallTo(Goal_c, rate);
         return;
     }
-    if (dribbleAlone(Goal_c, rate, settings)) return;
+    if (dribbleAlone(Goal_c, rate, settings))
+        return;
     const int closeopp = mWorldData->ax_closest_opponent_to_ball();
     const vector_t opp_v = mWorldData->ax_opponent(closeopp);
     const cartesian_t opp = mWorldData->getGlobalPosOfOpp(closeopp);
@@ -426,7 +489,8 @@ void BasicPlayer::dribbleBackward(cartesian_t Goal_c, double rate, const Dribble
 
 bool BasicPlayer::ax_can_spinback()
 {
-    if (!ax_can_kick()) return false;
+    if (!ax_can_kick())
+        return false;
     const double a = mWorldData->ax_ball().angle;
     return (0 <= a && a <= kPi / 12) || (-kPi / 12 <= a && a < 0) || (11 * kPi / 12 <= a && a <= kPi) ||
            (-kPi <= a && a <= -11 * kPi / 12);
@@ -437,8 +501,10 @@ void BasicPlayer::ax_spinback()
     const vector_t vBall = mWorldData->ax_ball();
     const double spinback_kick_angle = vBall.angle - kPi;
     if (vBall.length < 30) {
-        if (vBall.angle > kPi / 2 || vBall.angle < -kPi / 2) ax_set_velocity(31, 31);
-        else ax_set_velocity(-31, -31);
+        if (vBall.angle > kPi / 2 || vBall.angle < -kPi / 2)
+            ax_set_velocity(31, 31);
+        else
+            ax_set_velocity(-31, -31);
     } else if (vBall.length < 34) {
         ax_kick(spinback_kick_angle, 0.09);
     } else {
@@ -448,8 +514,10 @@ void BasicPlayer::ax_spinback()
 
 void BasicPlayer::ax_force_spinback()
 {
-    if (ax_can_spinback()) ax_spinback();
-    else ax_go_to(mWorldData->ax_ball());
+    if (ax_can_spinback())
+        ax_spinback();
+    else
+        ax_go_to(mWorldData->ax_ball());
 }
 
 void BasicPlayer::attack(vector_t trp, vector_t brp, vector_t ball)
@@ -462,10 +530,14 @@ void BasicPlayer::attack(vector_t trp, vector_t brp, vector_t ball)
     } else {
         kick_angle = (top_angle > 90 || top_angle < -90) ? 90 : 0;
     }
-    if (kick_angle > 90) kick_angle = 90;
-    if (kick_angle < -90) kick_angle = -90;
-    if (ax_can_kick()) ax_kick(toRadians(kick_angle), 100.0);
-    else ax_go_to(ball);
+    if (kick_angle > 90)
+        kick_angle = 90;
+    if (kick_angle < -90)
+        kick_angle = -90;
+    if (ax_can_kick())
+        ax_kick(toRadians(kick_angle), 100.0);
+    else
+        ax_go_to(ball);
 }
 
 // ---------------------------------------------------------------------------
@@ -492,12 +564,16 @@ void BasicPlayer::shootWith(const ShotSettings& settings)
         const cartesian_t nearPole1 = {pole1.x + settings.aimAcross, pole1.y + 5};
         const cartesian_t nearPole2 = {pole2.x - settings.aimAcross, pole2.y + 5};
         cartesian_t shoot;
-        if (10 <= opp.x && opp.x <= pole2.x) shoot = nearPole1;
-        else if (pole1.x <= opp.x && opp.x <= -10) shoot = nearPole2;
+        if (10 <= opp.x && opp.x <= pole2.x)
+            shoot = nearPole1;
+        else if (pole1.x <= opp.x && opp.x <= -10)
+            shoot = nearPole2;
         // Keeper in the middle: the post on the robot's own side; a robot
         // exactly on x = 0 takes the positive-x post.
-        else if (-10 < opp.x && opp.x < 10) shoot = me.x >= 0 ? nearPole2 : nearPole1;
-        else shoot = goal;   // keeper beyond a post
+        else if (-10 < opp.x && opp.x < 10)
+            shoot = me.x >= 0 ? nearPole2 : nearPole1;
+        else
+            shoot = goal;  // keeper beyond a post
         runWithBallTo(shoot, 1.0);
         return;
     }
@@ -515,9 +591,12 @@ int BasicPlayer::conflict_fieldsides_x()
     const cartesian_t escapepoint = {-currpos.x, currpos.y};
     const double W = mWorldData->getFieldWidth(0);
     // The count stops at INT_MAX rather than overflow (years out of bounds).
-    if (currpos.x > W / 2 - 5 || currpos.x < -W / 2 + 5) tmp += (tmp < INT_MAX) ? 1 : 0;
-    else tmp = 0;
-    if (tmp <= 40) return 0;
+    if (currpos.x > W / 2 - 5 || currpos.x < -W / 2 + 5)
+        tmp += (tmp < INT_MAX) ? 1 : 0;
+    else
+        tmp = 0;
+    if (tmp <= 40)
+        return 0;
     std::printf("\n[Conflict][tmp: %d]", tmp);
     ax_go_to(escapepoint);
     std::printf("\n[Escaped]");
@@ -530,9 +609,12 @@ int BasicPlayer::conflict_fieldsides_y()
     const cartesian_t currpos = mWorldData->getMyGlobalPos(1);
     const cartesian_t escapepoint = {currpos.x, -currpos.y};
     const double L = mWorldData->getFieldLength(0);
-    if (currpos.y > L / 2 + 20 || currpos.y < -L / 2 - 20) cycle += (cycle < INT_MAX) ? 1 : 0;
-    else cycle = 0;
-    if (cycle <= 40) return 0;
+    if (currpos.y > L / 2 + 20 || currpos.y < -L / 2 - 20)
+        cycle += (cycle < INT_MAX) ? 1 : 0;
+    else
+        cycle = 0;
+    if (cycle <= 40)
+        return 0;
     std::cout << "\n\t\t\t\tconflict with sides!";
     ax_go_to(escapepoint);
     std::printf("\n[Escaped]");

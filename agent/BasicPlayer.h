@@ -19,8 +19,8 @@ public:
     explicit BasicPlayer(hyTeam myTeam);
     virtual ~BasicPlayer();
 
-    void setConnection(Connection* newConnection);   // not owned
-    void setWorldData(WorldData* newWorldData);      // not owned
+    void setConnection(Connection* newConnection);  // not owned
+    void setWorldData(WorldData* newWorldData);     // not owned
 
     // Writes the pending command as XML and sends it as one datagram; the
     // command stays pending.
@@ -54,15 +54,15 @@ public:
     // ax_go_to_goalie_slow) write `back`. An angle that is infinite or more
     // than maxTargetAngle from zero stops the robot.
     void ax_go_to(vector_t v);
-    void ax_go_to(cartesian_t c);                  // team-frame target
+    void ax_go_to(cartesian_t c);  // team-frame target
     // Goalkeeper's table: turns on the spot, gentler near bands.
     void ax_go_to_goalie(vector_t v);
-    void ax_go_to_goalie(cartesian_t c);           // team-frame target
+    void ax_go_to_goalie(cartesian_t c);  // team-frame target
     // Slower tables of the two banded members above.
     void ax_go_to_goalie_slow(vector_t v);
     void ax_go_to_slow(vector_t v);
-    void ax_go_to_original(vector_t v);            // no backward mode
-    void ax_go_to2(vector_t v);                    // no backward mode
+    void ax_go_to_original(vector_t v);  // no backward mode
+    void ax_go_to2(vector_t v);          // no backward mode
     // Backward mode in a local flag; `back` untouched. Penalty programs only.
     void ax_go_to_quick(vector_t v);
     // Straight forward or backward at 100, stop within 10 mm.
@@ -113,16 +113,16 @@ private:
     enum GoToCellKind { GOTO_WHEELS, GOTO_CURVE2, GOTO_CURVE3, GOTO_STRAIGHT, GOTO_STOP };
     struct GoToCell {
         GoToCellKind kind;
-        double left;    // wheels: left wheel; straight: speed
-        double right;   // wheels: right wheel
+        double left;   // wheels: left wheel; straight: speed
+        double right;  // wheels: right wheel
     };
     struct GoToThreshold {
-        double angle;   // radians; matches a > angle (right) or a < -angle (left)
+        double angle;  // radians; matches a > angle (right) or a < -angle (left)
         GoToCell cell;
     };
     struct GoToBand {
-        double above;   // mm; the band holds d > above (strict)
-        std::vector<GoToThreshold> thresholds;   // decreasing, first match wins
+        double above;                           // mm; the band holds d > above (strict)
+        std::vector<GoToThreshold> thresholds;  // decreasing, first match wins
         GoToCell otherwise;
     };
     // Bands in decreasing order; the last one takes every distance the others
@@ -131,13 +131,13 @@ private:
 
     // Settings in which the bodies of the ball skills differ.
     struct DangerZone {
-        double lineDivisor;   // the zone line lies at y = -L / lineDivisor + lineOffset
-        double lineOffset;    // mm
-        double xMargin;       // mm beyond each goal post
+        double lineDivisor;  // the zone line lies at y = -L / lineDivisor + lineOffset
+        double lineOffset;   // mm
+        double xMargin;      // mm beyond each goal post
     };
     struct DribbleSettings {
-        double oppDistanceLimit;          // mm, strict
-        bool shootPointWhenNoOpponent;    // else the given target
+        double oppDistanceLimit;        // mm, strict
+        bool shootPointWhenNoOpponent;  // else the given target
     };
     struct ShotSettings {
         double aimAcross;     // mm from a post toward the goal centre
@@ -191,7 +191,7 @@ private:
     Command mCmd;
     hyTeam mTeam;
     WorldData* mWorldData;
-    int back;   // drive direction of the last banded go-to: 0 forward, 1 backward
+    int back;  // drive direction of the last banded go-to: 0 forward, 1 backward
 };
 
 #endif

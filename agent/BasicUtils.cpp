@@ -55,8 +55,8 @@ double getDistanceBetween(cartesian_t a, cartesian_t b)
 
 double getDistanceBetween(vector_t a, vector_t b)
 {
-    const double squared = a.length * a.length + b.length * b.length
-                           - 2 * a.length * b.length * std::cos(std::fabs(a.angle - b.angle));
+    const double squared = a.length * a.length + b.length * b.length -
+                           2 * a.length * b.length * std::cos(std::fabs(a.angle - b.angle));
     // Two nearly equal ends on one bearing can round the square a little
     // below 0; the distance is then 0, not NaN.
     return std::sqrt(squared < 0 ? 0.0 : squared);

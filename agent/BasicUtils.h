@@ -22,10 +22,7 @@ typedef struct agentVector_ {
     int orientation;
 } agentVector;
 
-typedef enum _hyteam {
-    TEAM_BLUE = 1,
-    TEAM_YELLOW = 2
-} hyTeam;
+typedef enum _hyteam { TEAM_BLUE = 1, TEAM_YELLOW = 2 } hyTeam;
 
 vector_t ax_sum(vector_t first, vector_t second);
 // first - second, the angle in -pi..pi.

@@ -19,10 +19,22 @@ ClientConnector::ClientConnector(const std::string& host, int port)
 
 ClientConnector::~ClientConnector() = default;
 
-void ClientConnector::tries(int tries) { mTries = tries; }
-int ClientConnector::tries() const { return mTries; }
-void ClientConnector::retryTime(int retryTime) { mRetryTime = retryTime; }
-int ClientConnector::retryTime() const { return mRetryTime; }
+void ClientConnector::tries(int tries)
+{
+    mTries = tries;
+}
+int ClientConnector::tries() const
+{
+    return mTries;
+}
+void ClientConnector::retryTime(int retryTime)
+{
+    mRetryTime = retryTime;
+}
+int ClientConnector::retryTime() const
+{
+    return mRetryTime;
+}
 
 Connection* ClientConnector::getConnection()
 {

@@ -16,12 +16,12 @@ public:
     ClientConnector(const std::string& host, int port);
     ~ClientConnector();
 
-    void tries(int tries);          // the handshake's try budget; negative: no limit
+    void tries(int tries);  // the handshake's try budget; negative: no limit
     int tries() const;
     void retryTime(int retryTime);  // microseconds slept after a try that did not move on
     int retryTime() const;
 
-    Connection* getConnection();    // not owned by the caller
+    Connection* getConnection();  // not owned by the caller
 
     // Runs the handshake and returns the server's parameter table; throws
     // ClientException when the budget runs out.

@@ -8,8 +8,8 @@
 #include "util.h"
 
 Connection::Connection()
-    : mServerAddress{0, 0}, mSocket(nullptr), mSendBuffer(nullptr), mReceiveBuffer(nullptr),
-      mWasInit(false), mNetStarted(false)
+    : mServerAddress{0, 0}, mSocket(nullptr), mSendBuffer(nullptr), mReceiveBuffer(nullptr), mWasInit(false),
+      mNetStarted(false)
 {
 }
 

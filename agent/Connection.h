@@ -50,12 +50,12 @@ public:
     void Close();
 
 private:
-    IPaddress mServerAddress;           // host and port in network byte order
-    UDPsocket mSocket;                  // null until Init opened it
-    UDPpacket* mSendBuffer;             // null until Init allocated it
-    UDPpacket* mReceiveBuffer;          // null until Init allocated it
-    bool mWasInit;                      // every step of Init succeeded
-    bool mNetStarted;                   // this link's SDLNet_Init succeeded
+    IPaddress mServerAddress;   // host and port in network byte order
+    UDPsocket mSocket;          // null until Init opened it
+    UDPpacket* mSendBuffer;     // null until Init allocated it
+    UDPpacket* mReceiveBuffer;  // null until Init allocated it
+    bool mWasInit;              // every step of Init succeeded
+    bool mNetStarted;           // this link's SDLNet_Init succeeded
 };
 
 #endif

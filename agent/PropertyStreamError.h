@@ -4,7 +4,6 @@
 #include <exception>
 
 // A configuration file that cannot be opened, read or written.
-class PropertyStreamError : public std::exception {
-};
+class PropertyStreamError : public std::exception {};
 
 #endif

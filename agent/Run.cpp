@@ -12,38 +12,44 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
-double toDegrees(double radians) {
+double toDegrees(double radians)
+{
     return radians * 180 / kPi;
 }
 
 // The straight-line goalkeepers' turns: on one wheel, or on the spot.
-void pivotLeft(BasicPlayer& gPlayer) {
+void pivotLeft(BasicPlayer& gPlayer)
+{
     gPlayer.ax_set_velocity(0, 30);
 }
-void pivotRight(BasicPlayer& gPlayer) {
+void pivotRight(BasicPlayer& gPlayer)
+{
     gPlayer.ax_set_velocity(30, 0);
 }
-void slowTurnLeft(BasicPlayer& gPlayer) {
+void slowTurnLeft(BasicPlayer& gPlayer)
+{
     gPlayer.ax_slow_turn_left();
 }
-void slowTurnRight(BasicPlayer& gPlayer) {
+void slowTurnRight(BasicPlayer& gPlayer)
+{
     gPlayer.ax_slow_turn_right();
 }
 
 }  // namespace
 
 Run::Run()
-    : a(0), c(0), m(0), m1(0), m2(0), cycl(0),
-      ball1{0.0, 0.0}, ball2{0.0, 0.0}, pre{0.0, 0.0},
-      counter(0), counter2(0),
-      firstball{0.0, 0.0}, secondball{0.0, 0.0}, thirdball{0.0, 0.0},
-      firsttime(0.0), secondtime(0.0) {}
+    : a(0), c(0), m(0), m1(0), m2(0), cycl(0), ball1{0.0, 0.0}, ball2{0.0, 0.0}, pre{0.0, 0.0}, counter(0),
+      counter2(0), firstball{0.0, 0.0}, secondball{0.0, 0.0}, thirdball{0.0, 0.0}, firsttime(0.0),
+      secondtime(0.0)
+{
+}
 
 Run::~Run() {}
 
 void Run::testBehave(WorldData&, BasicPlayer&) {}
 
-void Run::dispatch(WorldData& gWorldData, BasicPlayer& gPlayer, bool penalty_behave, bool flag) {
+void Run::dispatch(WorldData& gWorldData, BasicPlayer& gPlayer, bool penalty_behave, bool flag)
+{
     if (!penalty_behave) {
         // Outside "play on" and "warn ending" nothing is set, so main resends
         // the last command.
@@ -57,7 +63,8 @@ void Run::dispatch(WorldData& gWorldData, BasicPlayer& gPlayer, bool penalty_beh
     }
 }
 
-void Run::kicker_penalty(WorldData& gWorldData, BasicPlayer& gPlayer) {
+void Run::kicker_penalty(WorldData& gWorldData, BasicPlayer& gPlayer)
+{
     vector_t vBall = gWorldData.ax_ball();
     if (gPlayer.ax_can_kick()) {
         gPlayer.shootTOgoal();
@@ -69,7 +76,8 @@ void Run::kicker_penalty(WorldData& gWorldData, BasicPlayer& gPlayer) {
 // ---------------------------------------------------------------------------
 // Match play
 
-bool Run::offsetUid(int id, int offset, int& uid) {
+bool Run::offsetUid(int id, int offset, int& uid)
+{
     const long long sum = static_cast<long long>(id) + offset;
     if (sum < INT_MIN || sum > INT_MAX) {
         return false;
@@ -78,11 +86,13 @@ bool Run::offsetUid(int id, int offset, int& uid) {
     return true;
 }
 
-void Run::goTo(WorldData& gWorldData, BasicPlayer& gPlayer, cartesian_t point) {
+void Run::goTo(WorldData& gWorldData, BasicPlayer& gPlayer, cartesian_t point)
+{
     gPlayer.ax_go_to(gWorldData.globalCTolocalP(point));
 }
 
-bool Run::openMatchPass(WorldData& gWorldData, BasicPlayer& gPlayer, bool needAllTeammates, MatchPass& pass) {
+bool Run::openMatchPass(WorldData& gWorldData, BasicPlayer& gPlayer, bool needAllTeammates, MatchPass& pass)
+{
     // The escape has already set its command when either test fires; the
     // y test only runs when the x test did not.
     if (gPlayer.conflict_fieldsides_x() != 0 || gPlayer.conflict_fieldsides_y() != 0) {
@@ -132,7 +142,8 @@ bool Run::openMatchPass(WorldData& gWorldData, BasicPlayer& gPlayer, bool needAl
     return false;
 }
 
-void Run::shootOrDribble(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass& pass) {
+void Run::shootOrDribble(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass& pass)
+{
     const int area = gWorldData.shoot_area();
     if (area == 1) {
         gPlayer.runWithBallTo(gWorldData.getShootPoint(), 1.0);
@@ -143,7 +154,8 @@ void Run::shootOrDribble(WorldData& gWorldData, BasicPlayer& gPlayer, const Matc
     }
 }
 
-void Run::supportOrPosition(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass& pass) {
+void Run::supportOrPosition(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass& pass)
+{
     if (pass.close1 % 5 == pass.my_id) {
         shootOrDribble(gWorldData, gPlayer, pass);
         return;
@@ -152,7 +164,8 @@ void Run::supportOrPosition(WorldData& gWorldData, BasicPlayer& gPlayer, const M
     // robot on its +x side, while that robot is above the last third.
     const int partner = pass.my_id == 3 ? 4 : 3;
     const double side = pass.my_id == 3 ? -60.0 : 60.0;
-    if (gWorldData.ax_teammate_is_found(pass.close1) && (pass.close1 == partner || pass.close1 == partner + 5)) {
+    if (gWorldData.ax_teammate_is_found(pass.close1) &&
+        (pass.close1 == partner || pass.close1 == partner + 5)) {
         const cartesian_t holder = gWorldData.getGlobalPosOfTeammate(pass.close1);
         if (holder.y > -pass.L / 3) {
             goTo(gWorldData, gPlayer, {holder.x + side, holder.y});
@@ -162,7 +175,8 @@ void Run::supportOrPosition(WorldData& gWorldData, BasicPlayer& gPlayer, const M
     goTo(gWorldData, gPlayer, gWorldData.getMyStrPos(pass.my_id));
 }
 
-void Run::playRoles(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass& pass, BackTarget backTarget) {
+void Run::playRoles(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass& pass, BackTarget backTarget)
+{
     if (pass.my_id == 1 || pass.my_id == 2) {
         if (pass.close1 % 5 == pass.my_id && pass.ball.y < 0) {
             gPlayer.runWithBallTo(backTarget(gWorldData, pass), 1.0);
@@ -179,7 +193,8 @@ void Run::playRoles(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass
 // ---------------------------------------------------------------------------
 // Goalkeeper
 
-void Run::keepGoal(WorldData& gWorldData, BasicPlayer& gPlayer, const GoalieSettings& settings) {
+void Run::keepGoal(WorldData& gWorldData, BasicPlayer& gPlayer, const GoalieSettings& settings)
+{
     const double focus = settings.focus;
     const cartesian_t mygp = gWorldData.getMyGlobalPos(1);
     const cartesian_t ballC = gWorldData.getGlobalPosOfBall();
@@ -279,7 +294,8 @@ void Run::keepGoal(WorldData& gWorldData, BasicPlayer& gPlayer, const GoalieSett
 
 const Run::StraightGoalieSettings Run::goalieStraightSettings = {
     10.0,
-    300.0, 0.0,
+    300.0,
+    0.0,
     static_cast<void (BasicPlayer::*)(vector_t)>(&BasicPlayer::ax_go_to),
     static_cast<void (BasicPlayer::*)(cartesian_t)>(&BasicPlayer::ax_go_to),
     12.0,
@@ -290,7 +306,8 @@ const Run::StraightGoalieSettings Run::goalieStraightSettings = {
 
 const Run::StraightGoalieSettings Run::goalieStraightMoveSettings = {
     25.0,
-    0.0, 1.0,
+    0.0,
+    1.0,
     static_cast<void (BasicPlayer::*)(vector_t)>(&BasicPlayer::ax_go_to_goalie),
     static_cast<void (BasicPlayer::*)(cartesian_t)>(&BasicPlayer::ax_go_to_goalie),
     15.0,
@@ -300,7 +317,8 @@ const Run::StraightGoalieSettings Run::goalieStraightMoveSettings = {
 };
 
 void Run::keepStraightLine(WorldData& gWorldData, BasicPlayer& gPlayer, StraightGoalieState& state,
-                           const StraightGoalieSettings& settings, bool diagnostics) {
+                           const StraightGoalieSettings& settings, bool diagnostics)
+{
     const cartesian_t cMe = gWorldData.getMyGlobalPos(1);
     const cartesian_t cBall = gWorldData.getGlobalPosOfBall();
     const vector_t vBall = gWorldData.ax_ball();
@@ -321,8 +339,8 @@ void Run::keepStraightLine(WorldData& gWorldData, BasicPlayer& gPlayer, Straight
     // INT_MAX is odd, so starting again at 0 keeps the alternation.
     state.iCounter = state.iCounter == INT_MAX ? 0 : state.iCounter + 1;
 
-    const cartesian_t cOriginalPredict =
-        gWorldData.getOriginalPredictionPoint(state.cPreBall, state.cCurBall, state.dPreCycle, state.dCurCycle);
+    const cartesian_t cOriginalPredict = gWorldData.getOriginalPredictionPoint(
+        state.cPreBall, state.cCurBall, state.dPreCycle, state.dCurCycle);
     // Where the line through the newer sample and the stop point crosses the
     // goalkeeper's line; a ball that has not moved gives 0/0, not a number.
     cartesian_t cInterceptByOriginalPoint;
@@ -402,7 +420,8 @@ void Run::keepStraightLine(WorldData& gWorldData, BasicPlayer& gPlayer, Straight
         } else {
             gPlayer.ax_go_to_against(vBall);
             if (diagnostics) {
-                const bool outsideMouth = !(-mouth < cInterceptByOriginalPoint.x && cInterceptByOriginalPoint.x < mouth);
+                const bool outsideMouth =
+                    !(-mouth < cInterceptByOriginalPoint.x && cInterceptByOriginalPoint.x < mouth);
                 printf(outsideMouth ? "\n[no prediction]" : "\n[else]");
             }
         }

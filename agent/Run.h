@@ -35,11 +35,11 @@ public:
     // The penalty kicker: shoot when the ball is in reach, else drive to it.
     void kicker_penalty(WorldData& gWorldData, BasicPlayer& gPlayer);
 
-    int a, c, m, m1, m2, cycl;  // unused
-    cartesian_t ball1;          // goalkeeper's older ball sample, team frame, mm
-    cartesian_t ball2;          // goalkeeper's newer ball sample, team frame, mm
-    cartesian_t pre;            // goalkeeper's target on its line, team frame, mm
-    int counter, counter2;      // unused
+    int a, c, m, m1, m2, cycl;                     // unused
+    cartesian_t ball1;                             // goalkeeper's older ball sample, team frame, mm
+    cartesian_t ball2;                             // goalkeeper's newer ball sample, team frame, mm
+    cartesian_t pre;                               // goalkeeper's target on its line, team frame, mm
+    int counter, counter2;                         // unused
     cartesian_t firstball, secondball, thirdball;  // unused
     double firsttime, secondtime;                  // unused
 
@@ -58,8 +58,8 @@ private:
         Midway          // x of those regions, y midway to the next row (regions 9, 5)
     };
     enum class KickSide {
-        ByBallX,             // ball x >= 0 to the +x point, else the -x point
-        ByOpponentNearBall   // away from the opponent nearest the ball
+        ByBallX,            // ball x >= 0 to the +x point, else the -x point
+        ByOpponentNearBall  // away from the opponent nearest the ball
     };
     struct GoalieSettings {
         double goalWidthMargin;  // mm added to the goal width to give the mouth
@@ -73,17 +73,17 @@ private:
     // The ball samples and return band of one straight-line goalkeeper
     // function, kept by that function as a function-level static.
     struct StraightGoalieState {
-        int iCounter = 0;                      // calls so far (its parity is what counts)
-        cartesian_t cCurBall = {0.0, 0.0};     // newer ball sample, team frame, mm
-        cartesian_t cPreBall = {0.0, 0.0};     // older ball sample
-        double dCurCycle = 0.0;                // game time of cCurBall
-        double dPreCycle = 0.0;                // game time of cPreBall
+        int iCounter = 0;                          // calls so far (its parity is what counts)
+        cartesian_t cCurBall = {0.0, 0.0};         // newer ball sample, team frame, mm
+        cartesian_t cPreBall = {0.0, 0.0};         // older ball sample
+        double dCurCycle = 0.0;                    // game time of cCurBall
+        double dPreCycle = 0.0;                    // game time of cPreBall
         double dAdjustGoalieInsideTheGoal = 30.0;  // mm above the line before returning
     };
     // Where goalie_straight and goalieStraightMove differ.
     struct StraightGoalieSettings {
-        double lineOffset;          // mm the line lies in front of the own goal line
-        double kickX;               // x of the +x kick target: kickX + kickXPerWidth * W
+        double lineOffset;  // mm the line lies in front of the own goal line
+        double kickX;       // x of the +x kick target: kickX + kickXPerWidth * W
         double kickXPerWidth;
         void (BasicPlayer::*goToGoalCenter)(vector_t);  // ball deep in the opponent half
         void (BasicPlayer::*goToLine)(cartesian_t);     // back onto the line
@@ -101,10 +101,10 @@ private:
 
     // The values of one match pass, under the names the match rules use.
     struct MatchPass {
-        int my_id = 0;             // the role: own id mod 5 (negative for a negative id)
-        double L = 0.0;            // field length, mm
-        int close1 = 0;            // field player closest to the ball
-        int close2 = 0;            // second closest
+        int my_id = 0;                    // the role: own id mod 5 (negative for a negative id)
+        double L = 0.0;                   // field length, mm
+        int close1 = 0;                   // field player closest to the ball
+        int close2 = 0;                   // second closest
         cartesian_t center = {0.0, 0.0};  // in front of the opponent goal
         cartesian_t ball = {0.0, 0.0};    // ball, team frame
     };
@@ -127,7 +127,8 @@ private:
     // The role rules of agent-a, agent-b and agent-c after the opening: backs
     // carry the ball toward backTarget, forwards as supportOrPosition, any
     // other role drives to the ball.
-    static void playRoles(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass& pass, BackTarget backTarget);
+    static void playRoles(WorldData& gWorldData, BasicPlayer& gPlayer, const MatchPass& pass,
+                          BackTarget backTarget);
     // uid = id + offset; false when that is no int (an id off the wire near
     // the int limits), so no such robot can be listed.
     static bool offsetUid(int id, int offset, int& uid);

@@ -160,8 +160,8 @@ void Timer::printStartTime(const std::string& caller) const
 {
     const timeval& start = getStartTime();
     std::cout << caller << " StartTime vale: " << start.tv_sec << " " << start.tv_usec << "\n";
-    std::cout << "De acordo com getStartTime " << "mStartTime vale: " << start.tv_sec << " " << start.tv_usec
-              << "\n\n";
+    std::cout << "De acordo com getStartTime "
+              << "mStartTime vale: " << start.tv_sec << " " << start.tv_usec << "\n\n";
 }
 
 void Timer::printTime(const timeval& span, const std::string& label, const std::string& caller) const

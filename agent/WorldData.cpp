@@ -5,8 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <istream>
 #include <iostream>
+#include <istream>
 #include <streambuf>
 #include <string>
 
@@ -105,11 +105,11 @@ auto keptOrComputed(Kept& kept, const Inputs& inputs, Compute compute)
 
 // The ids of the flags that the wrappers ask for, in the order of WorldData::FlagName.
 const std::string kFlagIds[] = {
-    "top_left_pole", "bottom_left_pole", "top_right_pole", "bottom_right_pole",
-    "top_left_corner", "bottom_left_corner", "top_right_corner", "bottom_right_corner",
-    "top_left_goal", "bottom_left_goal", "top_right_goal", "bottom_right_goal",
+    "top_left_pole",       "bottom_left_pole",       "top_right_pole",       "bottom_right_pole",
+    "top_left_corner",     "bottom_left_corner",     "top_right_corner",     "bottom_right_corner",
+    "top_left_goal",       "bottom_left_goal",       "top_right_goal",       "bottom_right_goal",
     "top_left_small_area", "bottom_left_small_area", "top_right_small_area", "bottom_right_small_area",
-    "top_center", "middle_center", "bottom_center",
+    "top_center",          "middle_center",          "bottom_center",
 };
 
 // Region bounds as numerators: columns over W/10, rows over L/6.
@@ -121,7 +121,8 @@ const int kRegions = 30;
 
 bool offField(cartesian_t position, double width, double length)
 {
-    return position.x < -width / 2 || position.x > width / 2 || position.y < -length / 2 || position.y > length / 2;
+    return position.x < -width / 2 || position.x > width / 2 || position.y < -length / 2 ||
+           position.y > length / 2;
 }
 
 // A field player ranked by distance to a point.
@@ -477,9 +478,8 @@ double WorldData::getFieldLength(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance = ofMessage(mFieldLength, [this] {
-        return getDistanceBetween(hyTopRightCorner(), hyTopLeftCorner());
-    });
+    double distance =
+        ofMessage(mFieldLength, [this] { return getDistanceBetween(hyTopRightCorner(), hyTopLeftCorner()); });
     return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
 }
 
@@ -488,9 +488,8 @@ double WorldData::getFieldWidth(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance = ofMessage(mFieldWidth, [this] {
-        return getDistanceBetween(hyBottomLeftCorner(), hyTopLeftCorner());
-    });
+    double distance = ofMessage(
+        mFieldWidth, [this] { return getDistanceBetween(hyBottomLeftCorner(), hyTopLeftCorner()); });
     return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
 }
 
@@ -499,9 +498,8 @@ double WorldData::getGoalWidth(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance = ofMessage(mGoalWidth, [this] {
-        return getDistanceBetween(ax_mygoal_pole2(), ax_mygoal_pole1());
-    });
+    double distance =
+        ofMessage(mGoalWidth, [this] { return getDistanceBetween(ax_mygoal_pole2(), ax_mygoal_pole1()); });
     return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
 }
 
@@ -698,8 +696,8 @@ int WorldData::getIdOfRegion(cartesian_t obj)
         int row = id / 5;
         int column = id % 5;
         // Closed on every side: a shared bound goes to the lower id.
-        if (obj.x >= W * kColumnFrom[column] / 10 && obj.x <= W * kColumnTo[column] / 10
-            && obj.y >= L * kRowFrom[row] / 6 && obj.y <= L * kRowTo[row] / 6)
+        if (obj.x >= W * kColumnFrom[column] / 10 && obj.x <= W * kColumnTo[column] / 10 &&
+            obj.y >= L * kRowFrom[row] / 6 && obj.y <= L * kRowTo[row] / 6)
             return id;
     }
     return -1;
@@ -854,14 +852,15 @@ bool WorldData::isMeStopped()
         const bool roleThree = ax_my_id() % 5 == 3;
         if (hy_number_found_teammates() > 0) {
             int iClosestTeammate = ax_closest_teammate_to(ax_me());
-            if (ax_teammate_is_found(iClosestTeammate)
-                && getDistanceBetween(getGlobalPosOfTeammate(iClosestTeammate), getMyGlobalPos(1)) < 45 && roleThree)
+            if (ax_teammate_is_found(iClosestTeammate) &&
+                getDistanceBetween(getGlobalPosOfTeammate(iClosestTeammate), getMyGlobalPos(1)) < 45 &&
+                roleThree)
                 return true;
         }
         if (hy_number_found_opponents() > 0) {
             int iClosestOpponent = ax_closest_opponent_to(ax_me());
-            if (ax_opponent_is_found(iClosestOpponent)
-                && getDistanceBetween(getGlobalPosOfOpp(iClosestOpponent), getMyGlobalPos(1)) < 45 && roleThree)
+            if (ax_opponent_is_found(iClosestOpponent) &&
+                getDistanceBetween(getGlobalPosOfOpp(iClosestOpponent), getMyGlobalPos(1)) < 45 && roleThree)
                 return true;
         }
         if (offField(position, getFieldWidth(0), getFieldLength(0)))
@@ -893,16 +892,17 @@ bool WorldData::isBotStopped(int id)
         if (hy_number_found_teammates() > 0) {
             int iClosestTeammate = getClosestTeammateTo(position, 1);
             if (ax_teammate_is_found(iClosestTeammate)) {
-                cartesian_t closest = iClosestTeammate == ax_my_id() ? getMyGlobalPos(1)
-                                                                       : getGlobalPosOfTeammate(iClosestTeammate);
+                cartesian_t closest = iClosestTeammate == ax_my_id()
+                                          ? getMyGlobalPos(1)
+                                          : getGlobalPosOfTeammate(iClosestTeammate);
                 if (getDistanceBetween(closest, getGlobalPosOfTeammate(id)) < 45)
                     return true;
             }
         }
         if (hy_number_found_opponents() > 0) {
             int iClosestOpponent = ax_closest_opponent_to(ax_teammate(id));
-            if (ax_opponent_is_found(iClosestOpponent)
-                && getDistanceBetween(getGlobalPosOfOpp(iClosestOpponent), position) < 45)
+            if (ax_opponent_is_found(iClosestOpponent) &&
+                getDistanceBetween(getGlobalPosOfOpp(iClosestOpponent), position) < 45)
                 return true;
         }
         if (offField(position, getFieldWidth(0), getFieldLength(0)))
@@ -1041,13 +1041,13 @@ bool WorldData::oppThreatensBall(bool traceTests)
     return false;
 }
 
-cartesian_t WorldData::getOriginalPredictionPoint(cartesian_t cPreBall, cartesian_t cCurBall, double dPreCycle,
-                                                  double dCurCycle)
+cartesian_t WorldData::getOriginalPredictionPoint(cartesian_t cPreBall, cartesian_t cCurBall,
+                                                  double dPreCycle, double dCurCycle)
 {
     double dt = dCurCycle - dPreCycle;
     double vy = (cCurBall.y - cPreBall.y) / dt;
     double vx = (cCurBall.x - cPreBall.x) / dt;
-    double speed = std::sqrt(vy * vy + vx * vx);  // mm per time unit
+    double speed = std::sqrt(vy * vy + vx * vx);         // mm per time unit
     double dCoveredDistance = 0.16003 * speed + 94.983;  // mm
     double ux = 0;
     double uy = 0;

@@ -220,11 +220,25 @@ private:
 
     // The ids of the flags that the wrappers ask for, in the wrappers' order.
     enum class FlagName {
-        TopLeftPole, BottomLeftPole, TopRightPole, BottomRightPole,
-        TopLeftCorner, BottomLeftCorner, TopRightCorner, BottomRightCorner,
-        TopLeftGoalArea, BottomLeftGoalArea, TopRightGoalArea, BottomRightGoalArea,
-        TopLeftSmallArea, BottomLeftSmallArea, TopRightSmallArea, BottomRightSmallArea,
-        TopCenter, MiddleField, BottomCenter,
+        TopLeftPole,
+        BottomLeftPole,
+        TopRightPole,
+        BottomRightPole,
+        TopLeftCorner,
+        BottomLeftCorner,
+        TopRightCorner,
+        BottomRightCorner,
+        TopLeftGoalArea,
+        BottomLeftGoalArea,
+        TopRightGoalArea,
+        BottomRightGoalArea,
+        TopLeftSmallArea,
+        BottomLeftSmallArea,
+        TopRightSmallArea,
+        BottomRightSmallArea,
+        TopCenter,
+        MiddleField,
+        BottomCenter,
         Count
     };
     // hyFlag of that id, looked up once per message; while the message lacks

@@ -6,14 +6,8 @@
 #include "XMLSerializer.h"
 
 CommandType::CommandType()
-    : mCommandName(),
-      mCommandEnum(static_cast<_commandType>(0)),
-      mStrength(0),
-      mRightVelocity(0),
-      mLeftVelocity(0),
-      mDist(0),
-      miAngle(0),
-      mdAngle(0)
+    : mCommandName(), mCommandEnum(static_cast<_commandType>(0)), mStrength(0), mRightVelocity(0),
+      mLeftVelocity(0), mDist(0), miAngle(0), mdAngle(0)
 {
 }
 

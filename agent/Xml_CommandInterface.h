@@ -31,14 +31,14 @@ public:
     // Writes the leaves of the current kind; nothing and false for no kind.
     bool write(std::ostream* doc, unsigned indent) override;
 
-    std::string mCommandName;      // the body's element name
-    _commandType mCommandEnum;     // which fields write writes
-    float mStrength;               // kick force
-    float mRightVelocity;          // right wheel velocity
-    float mLeftVelocity;           // left wheel velocity
-    std::uint32_t mDist;           // steering distance
-    int miAngle;                   // steering angle
-    float mdAngle;                 // kick angle, degrees
+    std::string mCommandName;   // the body's element name
+    _commandType mCommandEnum;  // which fields write writes
+    float mStrength;            // kick force
+    float mRightVelocity;       // right wheel velocity
+    float mLeftVelocity;        // left wheel velocity
+    std::uint32_t mDist;        // steering distance
+    int miAngle;                // steering angle
+    float mdAngle;              // kick angle, degrees
 };
 
 // The pending robot command: the element "command" around one body.

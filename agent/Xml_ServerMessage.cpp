@@ -252,7 +252,8 @@ bool WorldDataApplication::read(const ZQDocumentSlice& slice)
     }
     // This robot stands at the origin of its own view.
     const int uid = static_cast<int>(mAgentID);
-    mMe = mStatus ? Agent(side_TEAMMATE, uid, mNickname, agentVector()) : Agent(side_TEAMMATE, uid, mNickname);
+    mMe =
+        mStatus ? Agent(side_TEAMMATE, uid, mNickname, agentVector()) : Agent(side_TEAMMATE, uid, mNickname);
     return true;
 }
 

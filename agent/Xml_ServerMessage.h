@@ -35,10 +35,10 @@ public:
 
     std::uint32_t mId = 0xFFFFFFFFu;  // uid -1 when taken as int
     std::string mNickname = "-";
-    bool mStatus = true;              // the server found the robot
-    std::uint32_t mDist = 0;          // mm
-    double mAngle = 0;                // radians, positive to the robot's right
-    std::uint32_t mOrientation = 0;   // whole degrees as sent, modulo 2^32
+    bool mStatus = true;             // the server found the robot
+    std::uint32_t mDist = 0;         // mm
+    double mAngle = 0;               // radians, positive to the robot's right
+    std::uint32_t mOrientation = 0;  // whole degrees as sent, modulo 2^32
 };
 
 class TeamMate : public RobotElement {
@@ -111,15 +111,15 @@ public:
     // Whether the server found this robot.
     bool isAgentFound() const;
 
-    Agent mMe;                             // this robot, at the zero position
-    AgentList mOthers;                     // every other robot, in message order
-    double mTime = 0;                      // the server's game time
+    Agent mMe;          // this robot, at the zero position
+    AgentList mOthers;  // every other robot, in message order
+    double mTime = 0;   // the server's game time
     int mMaxAgents = 0;
     std::string mPlayMode;
     Score mScore;
-    CommandType mLastCommand;              // the echoed command, values as sent
+    CommandType mLastCommand;  // the echoed command, values as sent
     BallInfo mBall;
-    std::vector<Flag> mFlags;              // in message order
+    std::vector<Flag> mFlags;  // in message order
     std::string mNickname;
     std::uint32_t mAgentID = 0xFFFFFFFFu;  // uid -1 when taken as int
     bool mStatus = false;                  // the server found this robot

@@ -375,11 +375,16 @@ int main(int argc, char** argv)
     try {
         Bench bench;
         const std::pair<const char*, void (*)(benchmark::State&, Bench&)> benchmarks[] = {
-            {"bare_parse", benchBareParse}, {"read", benchRead}, {"pass", benchPass}, {"bare_send", benchBareSend}};
+            {"bare_parse", benchBareParse},
+            {"read", benchRead},
+            {"pass", benchPass},
+            {"bare_send", benchBareSend}};
         for (const auto& [name, measure] : benchmarks) {
-            benchmark::RegisterBenchmark(name, [&bench, measure = measure](benchmark::State& state) {
-                measure(state, bench);
-            })->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);
+            benchmark::RegisterBenchmark(
+                name, [&bench, measure = measure](benchmark::State& state) { measure(state, bench); })
+                ->Unit(benchmark::kMicrosecond)
+                ->UseRealTime()
+                ->ComputeStatistics("min", fastest);
         }
 
         RatioReporter reporter;

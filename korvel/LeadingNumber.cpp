@@ -42,8 +42,8 @@ int readInt(const char* next, const char* end)
     if (next != end && isSign(*next))
         ++next;
     // A negative int reaches one further than a positive one.
-    const unsigned long long limit = negative ? 1ull + std::numeric_limits<int>::max()
-                                              : std::numeric_limits<int>::max();
+    const unsigned long long limit =
+        negative ? 1ull + std::numeric_limits<int>::max() : std::numeric_limits<int>::max();
     unsigned long long magnitude = 0;
     for (; next != end && isDigit(*next); ++next) {
         // Beyond the limit the number is refused whatever follows; it stops growing so that it

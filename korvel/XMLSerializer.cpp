@@ -198,7 +198,8 @@ void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& 
     // element with more children than any before.
     thread_local std::vector<pugi::xml_node> elements;
     elements.clear();
-    for (pugi::xml_node child = slice.node().first_child(); !isNullNode(child); child = child.next_sibling()) {
+    for (pugi::xml_node child = slice.node().first_child(); !isNullNode(child);
+         child = child.next_sibling()) {
         if (child.type() == pugi::node_element)
             elements.push_back(child);
     }

@@ -51,13 +51,16 @@ TEST_P(AgentCPass, BacksPassToIdPlusTwo)
     EXPECT_EQ(skillcheck::pending(player).kind, KICK);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, AgentCPass,
-    ::testing::Values(PassCase{"Role2OpponentAt40", 2, 40, -1, -1, 4}, PassCase{"Role1NoOpponent", 1, 0, -1, -1, 3},
-                      PassCase{"Role1OpponentAt40", 1, 40, -1, -1, 3}, PassCase{"Role2NoOpponent", 2, 0, -1, -1, 4},
-                      PassCase{"PlusTwoNotFound", 1, 41, 3, -1, -1},
-                      PassCase{"ThreeTeammatesFound", 1, 41, -1, 4, -1}),
-    [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, AgentCPass,
+                         ::testing::Values(PassCase{"Role2OpponentAt40", 2, 40, -1, -1, 4},
+                                           PassCase{"Role1NoOpponent", 1, 0, -1, -1, 3},
+                                           PassCase{"Role1OpponentAt40", 1, 40, -1, -1, 3},
+                                           PassCase{"Role2NoOpponent", 2, 0, -1, -1, 4},
+                                           PassCase{"PlusTwoNotFound", 1, 41, 3, -1, -1},
+                                           PassCase{"ThreeTeammatesFound", 1, 41, -1, 4, -1}),
+                         [](const ::testing::TestParamInfo<PassCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(AgentC, BackWithTheBallInTheOpponentHalfTakesItsPosition)
 {

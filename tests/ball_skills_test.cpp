@@ -26,11 +26,11 @@ const cartesian_t kCentre = {0, 0};
 
 struct Kick2Case {
     const char* what;
-    double g;          // target angle, degrees
-    double b;          // ball angle, degrees (20 mm away)
-    double oppD;       // the one opponent, measured mm
-    double oppO;       // and degrees
-    double tapDegrees; // kPlain: the plain kick at g
+    double g;           // target angle, degrees
+    double b;           // ball angle, degrees (20 mm away)
+    double oppD;        // the one opponent, measured mm
+    double oppO;        // and degrees
+    double tapDegrees;  // kPlain: the plain kick at g
 };
 
 class Kick2 : public SkillScene {
@@ -43,8 +43,10 @@ protected:
                  .ball(seenFrom(kCentre, 90, 20, c.b))
                  .opponent(6, seenFrom(kCentre, 90, c.oppD, c.oppO)));
         player.ax_kick_2(rad(c.g), 0.7);
-        if (std::isnan(c.tapDegrees)) EXPECT_TRUE(isKick(player, rad(c.g), 0.7));
-        else EXPECT_TRUE(isKick(player, rad(c.tapDegrees), 0.1));
+        if (std::isnan(c.tapDegrees))
+            EXPECT_TRUE(isKick(player, rad(c.g), 0.7));
+        else
+            EXPECT_TRUE(isKick(player, rad(c.tapDegrees), 0.1));
     }
 };
 
@@ -72,7 +74,8 @@ TEST_F(Kick2, TargetBehindBallAhead)
         {"target -111", -111, 0, 80, -40, 110},
         {"target exactly -180", -180, 0, 80, 40, kPlain},
     };
-    for (const Kick2Case& c : cases) run(c);
+    for (const Kick2Case& c : cases)
+        run(c);
 }
 
 TEST_F(Kick2, TargetAheadBallBehind)
@@ -98,7 +101,8 @@ TEST_F(Kick2, TargetAheadBallBehind)
         {"target exactly -70", -70, 150, 80, 20, kPlain},
         {"target -69", -69, 150, 80, 20, -70},
     };
-    for (const Kick2Case& c : cases) run(c);
+    for (const Kick2Case& c : cases)
+        run(c);
 }
 
 TEST_F(Kick2, TargetToTheSideKicksPlainly)
@@ -109,7 +113,8 @@ TEST_F(Kick2, TargetToTheSideKicksPlainly)
         {"target behind, ball behind", 120, 150, 80, 40, kPlain},
         {"target ahead, ball ahead", 0, 0, 80, 20, kPlain},
     };
-    for (const Kick2Case& c : cases) run(c);
+    for (const Kick2Case& c : cases)
+        run(c);
 }
 
 TEST_F(Kick2, NoOpponentKicksPlainly)
@@ -125,9 +130,9 @@ TEST_F(Kick2, OpponentNearestTheRobotDecides)
 {
     struct Case {
         const char* what;
-        double nearD;      // nearest the robot, mm
-        double nearO;      // degrees
-        double ballD;      // nearest the ball, further from the robot
+        double nearD;  // nearest the robot, mm
+        double nearO;  // degrees
+        double ballD;  // nearest the ball, further from the robot
         double ballO;
         double tapDegrees;
     };
@@ -145,8 +150,10 @@ TEST_F(Kick2, OpponentNearestTheRobotDecides)
         ASSERT_EQ(world.ax_closest_opponent_to(world.ax_me()), 6);
         ASSERT_EQ(world.ax_closest_opponent_to_ball(), 5);
         player.ax_kick_2(rad(120), 0.7);
-        if (std::isnan(c.tapDegrees)) EXPECT_TRUE(isKick(player, rad(120), 0.7));
-        else EXPECT_TRUE(isKick(player, rad(c.tapDegrees), 0.1));
+        if (std::isnan(c.tapDegrees))
+            EXPECT_TRUE(isKick(player, rad(120), 0.7));
+        else
+            EXPECT_TRUE(isKick(player, rad(c.tapDegrees), 0.1));
     }
 }
 
@@ -178,8 +185,8 @@ TEST_F(Kick2, OwnDangerZone)
         const char* what;
         cartesian_t ball;
         bool inside;
-        cartesian_t across = {0, 0};   // {0, 0}: placed as given
-        double seenPast = 0;           // mm, along `across`
+        cartesian_t across = {0, 0};  // {0, 0}: placed as given
+        double seenPast = 0;          // mm, along `across`
     };
     const Case cases[] = {
         {"above the line", {0, -1596}, false},
@@ -216,8 +223,10 @@ TEST_F(Kick2, OwnDangerZone)
         const double side = world.getGoalWidth(0) / 2 + 40;
         ASSERT_EQ(c.inside, seen.y < line && -side <= seen.x && seen.x <= side) << seen.x << ", " << seen.y;
         player.ax_kick_2(rad(120), 0.7);
-        if (c.inside) EXPECT_TRUE(isKick(player, rad(120), 0.7));
-        else EXPECT_TRUE(isKick(player, rad(-110), 0.1));
+        if (c.inside)
+            EXPECT_TRUE(isKick(player, rad(120), 0.7));
+        else
+            EXPECT_TRUE(isKick(player, rad(-110), 0.1));
     }
 }
 
@@ -233,7 +242,7 @@ TEST_F(SkillScene, RunWithBallToKicksWhenInReachElseDrivesToTheBall)
 
     load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 35, 0)));
     player.runWithBallTo(target, 0.6);
-    EXPECT_TRUE(isWheels(player, 80, 80));   // the go-to's 20-70 mm band, straight
+    EXPECT_TRUE(isWheels(player, 80, 80));  // the go-to's 20-70 mm band, straight
 }
 
 // ---------------------------------------------------------------------------
@@ -242,7 +251,7 @@ TEST_F(SkillScene, RunWithBallToKicksWhenInReachElseDrivesToTheBall)
 // The robot in midfield facing the opponent goal, the ball at its feet.
 class Dribble : public SkillScene {
 protected:
-    const cartesian_t upField = {0, 2000};   // on the opponent goal line
+    const cartesian_t upField = {0, 2000};  // on the opponent goal line
 
     SceneBuilder ahead(cartesian_t me, double oppD, double oppO)
     {
@@ -250,7 +259,10 @@ protected:
     }
     // The side tap, or the run with the ball toward the target.
     void expectTap(double radians) { EXPECT_TRUE(isKick(player, radians, 0.2)); }
-    void expectRunTo(cartesian_t target, double rate) { expectAsIf(&BasicPlayer::runWithBallTo, target, rate); }
+    void expectRunTo(cartesian_t target, double rate)
+    {
+        expectAsIf(&BasicPlayer::runWithBallTo, target, rate);
+    }
 };
 
 TEST_F(Dribble, ForwardTapsPastAnOpponentInTheWay)
@@ -260,7 +272,7 @@ TEST_F(Dribble, ForwardTapsPastAnOpponentInTheWay)
         cartesian_t me;
         double oppD;
         double oppO;
-        double tap;   // radians, or kPlain for the run with the ball
+        double tap;  // radians, or kPlain for the run with the ball
         // {0, 0}, or outward across a side of the tap area: the robot placed
         // where it sees itself `seenPast` mm beyond that side
         cartesian_t across = {0, 0};
@@ -302,15 +314,18 @@ TEST_F(Dribble, ForwardTapsPastAnOpponentInTheWay)
             const auto seenPast = [this, &c]() {
                 const cartesian_t me = world.getMyGlobalPos(1);
                 const double L = world.getFieldLength(0);
-                if (c.across.x != 0) return c.across.x * me.x - world.getFieldWidth(0) / 2;
+                if (c.across.x != 0)
+                    return c.across.x * me.x - world.getFieldWidth(0) / 2;
                 return c.across.y > 0 ? me.y - L / 2.6 : -L / 2.2 - me.y;
             };
             ASSERT_TRUE(loadSeenPast(world, c.me, c.across, c.seenPast, sceneAt, seenPast));
         }
         const cartesian_t target = {c.me.x, 2000};
         player.Drible_runWithBallTo(target, 0.4);
-        if (std::isnan(c.tap)) expectRunTo(target, 0.4);
-        else expectTap(c.tap);
+        if (std::isnan(c.tap))
+            expectRunTo(target, 0.4);
+        else
+            expectTap(c.tap);
     }
 }
 
@@ -324,8 +339,8 @@ TEST_F(Dribble, ForwardReadsTheOpponentFromItsFieldPosition)
 {
     struct Case {
         const char* what;
-        double oppO;      // measured, whole degrees
-        bool onTheEdge;   // seen again exactly at +-pi/4, or a hair inside
+        double oppO;     // measured, whole degrees
+        bool onTheEdge;  // seen again exactly at +-pi/4, or a hair inside
         double tap;
     };
     const Case cases[] = {
@@ -356,8 +371,10 @@ TEST_F(Dribble, ForwardReadsTheOpponentFromItsFieldPosition)
         ASSERT_TRUE(found);
         ASSERT_EQ(world.ax_opponent(6).angle, rad(c.oppO));
         player.Drible_runWithBallTo(upField, 0.4);
-        if (std::isnan(c.tap)) expectRunTo(upField, 0.4);
-        else expectTap(c.tap);
+        if (std::isnan(c.tap))
+            expectRunTo(upField, 0.4);
+        else
+            expectTap(c.tap);
     }
 }
 
@@ -377,7 +394,7 @@ TEST_F(Dribble, BallOutOfReachDrivesToIt)
         player.ax_go_to(vector_t{200, backward != 0 ? kPi : 0.0});
         player.Drible_runWithBallTo(upField, 0.4);
         EXPECT_TRUE(isWheels(player, 80, 80));
-        EXPECT_EQ(player.getBack(), 0);   // the go-to to the ball ahead wrote it
+        EXPECT_EQ(player.getBack(), 0);  // the go-to to the ball ahead wrote it
     }
 }
 
@@ -401,8 +418,11 @@ protected:
 
     void loadBehind(cartesian_t me, double oppD, double oppO)
     {
-        load(field().me(1, me, 270).ball(seenFrom(me, 270, 20, 180)).opponent(6, seenFrom(me, 270, oppD, oppO)));
-        player.ax_go_to(vector_t{200, kPi});   // drives rear first
+        load(field()
+                 .me(1, me, 270)
+                 .ball(seenFrom(me, 270, 20, 180))
+                 .opponent(6, seenFrom(me, 270, oppD, oppO)));
+        player.ax_go_to(vector_t{200, kPi});  // drives rear first
         ASSERT_EQ(player.getBack(), 1);
     }
     // The robot at the centre with `heading` and the scene above; returns a
@@ -448,8 +468,10 @@ TEST_F(ReverseDribble, TapsPastAnOpponentBehind)
         SCOPED_TRACE(c.what);
         loadBehind(c.me, c.oppD, c.oppO);
         player.reverse_Drible_runWithBallTo(target, 0.4);
-        if (std::isnan(c.tap)) expectRunTo(target, 0.4);
-        else expectTap(c.tap);
+        if (std::isnan(c.tap))
+            expectRunTo(target, 0.4);
+        else
+            expectTap(c.tap);
     }
 }
 
@@ -461,7 +483,7 @@ TEST_F(ReverseDribble, OpponentMeasuredAtMinus180GivesNoTap)
                            .ball(seenFrom(kCentre, 270, 20, 180))
                            .opponent(6, seenFrom(kCentre, 270, 100, 180))
                            .xml();
-    const std::string measured = "<angle>180</angle>";   // the robots' whole degrees
+    const std::string measured = "<angle>180</angle>";  // the robots' whole degrees
     ASSERT_NE(text.find(measured), std::string::npos);
     text.replace(text.find(measured), measured.size(), "<angle>-180</angle>");
     ASSERT_TRUE(loadScene(world, text));
@@ -479,8 +501,8 @@ TEST_F(ReverseDribble, TapsOnlyTowardATargetBehind)
 {
     struct Case {
         const char* what;
-        double heading;   // degrees; the first one tried for an exact angle
-        double g;         // the target as the robot sees it, degrees
+        double heading;  // degrees; the first one tried for an exact angle
+        double g;        // the target as the robot sees it, degrees
         bool exact;
         bool tap;
     };
@@ -511,13 +533,17 @@ TEST_F(ReverseDribble, TapsOnlyTowardATargetBehind)
             to = loadRearFirst(heading, c.g);
         }
         const double g = seen();
-        if (c.exact) ASSERT_EQ(g, c.g) << "heading " << heading;
-        else ASSERT_NEAR(g, c.g, 0.1);
+        if (c.exact)
+            ASSERT_EQ(g, c.g) << "heading " << heading;
+        else
+            ASSERT_NEAR(g, c.g, 0.1);
         player.ax_go_to(vector_t{200, kPi});
         ASSERT_EQ(player.getBack(), 1);
         player.reverse_Drible_runWithBallTo(to, 0.4);
-        if (c.tap) expectTap(rad(-135));
-        else expectRunTo(to, 0.4);
+        if (c.tap)
+            expectTap(rad(-135));
+        else
+            expectRunTo(to, 0.4);
     }
 }
 
@@ -545,7 +571,9 @@ TEST_F(ReverseDribble, FormsHandOverByDriveDirection)
     };
     for (const Scene& s : scenes) {
         SCOPED_TRACE(s.what);
-        load(field().me(1, kCentre, s.heading).ball(seenFrom(kCentre, s.heading, 20, s.ballRel))
+        load(field()
+                 .me(1, kCentre, s.heading)
+                 .ball(seenFrom(kCentre, s.heading, 20, s.ballRel))
                  .opponent(6, seenFrom(kCentre, s.heading, 100, s.oppO)));
         const cartesian_t to = s.heading == 90 ? upField : target;
         for (int backward = 0; backward <= 1; ++backward) {
@@ -571,7 +599,7 @@ TEST_F(SkillScene, CanSpinbackWithinFifteenDegreesOfAheadOrBehind)
 {
     struct Case {
         double dist;
-        double angle;   // degrees
+        double angle;  // degrees
         bool expected;
     };
     // clang-format off
@@ -593,7 +621,7 @@ TEST_F(SkillScene, SpinbackByDistance)
     struct Case {
         const char* what;
         double dist;
-        double angle;   // degrees
+        double angle;  // degrees
     };
     const Case cases[] = {
         {"29 ahead backs off", 29, 10},
@@ -640,7 +668,7 @@ TEST_F(SkillScene, AttackKicksBetweenThePosts)
     struct Case {
         double top;
         double bottom;
-        double kick;   // degrees
+        double kick;  // degrees
     };
     // clang-format off
     const Case cases[] = {
@@ -656,7 +684,7 @@ TEST_F(SkillScene, AttackKicksBetweenThePosts)
     }
     load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 40, 0)));
     player.attack(vector_t{500, rad(20)}, vector_t{500, rad(40)}, vector_t{200, rad(45)});
-    EXPECT_TRUE(isWheels(player, 110, 65));   // the go-to toward the given ball
+    EXPECT_TRUE(isWheels(player, 110, 65));  // the go-to toward the given ball
 }
 
 }  // namespace

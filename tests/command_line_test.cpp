@@ -69,8 +69,7 @@ void PrintTo(const Case& c, std::ostream* out)
         *out << " \"" << argument << "\"";
 }
 
-class CommandLine : public ::testing::TestWithParam<Case> {
-};
+class CommandLine : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CommandLine, AnswersPrintsAndStores)
 {
@@ -156,6 +155,8 @@ const Case kCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLine, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

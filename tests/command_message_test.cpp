@@ -195,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, EchoedBody,
     testing::Values(
         // The echoed kick angle stays in degrees.
-        EchoCase{"Kick", "<kick><angle>45</angle><force>80</force></kick>", true,
-                 with([](BodyValues& v) {
+        EchoCase{"Kick", "<kick><angle>45</angle><force>80</force></kick>", true, with([](BodyValues& v) {
                      v.dAngle = 45;
                      v.strength = 80;
                  })},
@@ -205,8 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                      v.dAngle = -12.25f;
                      v.strength = 25;
                  })},
-        EchoCase{"Goto", "<goto><dist>1500</dist><angle>-30</angle></goto>", true,
-                 with([](BodyValues& v) {
+        EchoCase{"Goto", "<goto><dist>1500</dist><angle>-30</angle></goto>", true, with([](BodyValues& v) {
                      v.dist = 1500;
                      v.iAngle = -30;
                  })},
@@ -266,15 +264,15 @@ TEST_P(CommandReading, ReadsTheFirstChildAsTheBody)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandReading,
     testing::Values(
-        CommandReadCase{"Body",
-                        "<command><wheel_velocities><right>4</right><left>5</left></wheel_velocities></command>",
-                        true, 4},
+        CommandReadCase{
+            "Body", "<command><wheel_velocities><right>4</right><left>5</left></wheel_velocities></command>",
+            true, 4},
         // The body's own result is ignored.
         CommandReadCase{"BodyThatDoesNotRead", "<command><kick><force>1</force></kick></command>", true, 0},
         CommandReadCase{"NoChild", "<command/>", false, 0},
         CommandReadCase{"FirstChildLeaf",
-                        "<command><right>4</right><kick><right>4</right><left>5</left></kick></command>", false,
-                        0}),
+                        "<command><right>4</right><kick><right>4</right><left>5</left></kick></command>",
+                        false, 0}),
     [](const testing::TestParamInfo<CommandReadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

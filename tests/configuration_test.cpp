@@ -213,11 +213,11 @@ TEST(PropertyReader, ReadsLinesAsTheyStand)
 TEST(PropertyReader, MalformedLinesStopTheRead)
 {
     const char* const texts[] = {
-        "TRIES\n",               // a key alone
-        "A=1\n=value\n",         // empty key
-        "=\n",                   // empty key and value
-        "A=1\n   \nB=2\n",       // blanks only
-        "A=1\r\n\r\nB=2\r\n",    // an empty line of a CR LF file
+        "TRIES\n",              // a key alone
+        "A=1\n=value\n",        // empty key
+        "=\n",                  // empty key and value
+        "A=1\n   \nB=2\n",      // blanks only
+        "A=1\r\n\r\nB=2\r\n",   // an empty line of a CR LF file
         "A=1\nB=2\nlast line",  // the malformed line is the last one
     };
     for (const char* text : texts) {

@@ -185,7 +185,8 @@ TEST(ConnectionWithoutLink, SendsAndTakesNothing)
     const std::string err = GetCapturedStderr();
     EXPECT_FALSE(initialised);
     // The line names host and port and ends without a newline.
-    EXPECT_EQ("SDLNet_ResolveHost(256.256.256.256," + std::to_string(server.port()) + ") " + SDL_GetError(), err);
+    EXPECT_EQ("SDLNet_ResolveHost(256.256.256.256," + std::to_string(server.port()) + ") " + SDL_GetError(),
+              err);
     EXPECT_FALSE(unresolved.Send("abc"));
     EXPECT_FALSE(unresolved.sendConnectionResponse(true));
     EXPECT_FALSE(unresolved.Receive());

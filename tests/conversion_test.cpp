@@ -38,8 +38,8 @@ TEST(Conversion, IntReadsTheLeadingInteger)
 
 TEST(Conversion, IntFailureNamesTheTextAndTheType)
 {
-    const char* const texts[] = {"", " ", "abc", "+", "-", "- 5", "x12", "2147483648", "-2147483649",
-                                 "99999999999"};
+    const char* const texts[] = {"",    " ",   "abc",        "+",           "-",
+                                 "- 5", "x12", "2147483648", "-2147483649", "99999999999"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         try {

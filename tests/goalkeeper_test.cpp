@@ -59,14 +59,13 @@ TEST_P(WaitingGoalkeeper, FacesAlongItsLine)
     EXPECT_EQ(run.ball2.y, ball2.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Headings, WaitingGoalkeeper,
-                         ::testing::Values(TurnCase{"LineFarRight", 90, 1}, TurnCase{"LineJustBeyond10Right", 10.1, 1},
-                                           TurnCase{"LineJustWithin10Right", 9.9, 0},
-                                           TurnCase{"FacingAlongTheLine", 0, 0},
-                                           TurnCase{"LineJustWithin10Left", 350.1, 0},
-                                           TurnCase{"LineJustBeyond10Left", 349.9, -1},
-                                           TurnCase{"LineFarLeft", 270, -1}),
-                         caseName<TurnCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Headings, WaitingGoalkeeper,
+    ::testing::Values(TurnCase{"LineFarRight", 90, 1}, TurnCase{"LineJustBeyond10Right", 10.1, 1},
+                      TurnCase{"LineJustWithin10Right", 9.9, 0}, TurnCase{"FacingAlongTheLine", 0, 0},
+                      TurnCase{"LineJustWithin10Left", 350.1, 0}, TurnCase{"LineJustBeyond10Left", 349.9, -1},
+                      TurnCase{"LineFarLeft", 270, -1}),
+    caseName<TurnCase>);
 
 // Around the two boundary angles the goalkeeper sets a command of its own
 // rather than sending an older one again. (The scene's self-localisation puts
@@ -109,8 +108,8 @@ struct TrackCase {
     cartesian_t second;  // ball of the second pass
     double crossing;     // expected target x, mm (NAN: the ball's x)
     double tolerance;
-    int edge;            // +1 / -1: clamped to that edge of the mouth
-    bool level;          // the first sample takes the y of the second, to the last bit
+    int edge;    // +1 / -1: clamped to that edge of the mouth
+    bool level;  // the first sample takes the y of the second, to the last bit
 };
 
 class Tracking : public Goalkeeper, public ::testing::WithParamInterface<TrackCase> {};
@@ -138,22 +137,23 @@ TEST_P(Tracking, TargetsWhereThePathCrossesItsLine)
     EXPECT_TRUE(sameCommand(player, expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, Tracking,
-    ::testing::Values(
-        // not moved beyond focus: shadow the ball
-        TrackCase{"BallStill", {150, -1000}, {150, -1000}, NAN, 0, 0, false},
-        // moving away from the own goal, or only across the field: the ball's x
-        TrackCase{"BallMovingAway", {0, -1000}, {200, -950}, NAN, 0, 0, false},
-        TrackCase{"BallMovingOnlyAcross", {200, -1000}, {100, -1000}, NAN, 0, 0, true},
-        TrackCase{"Diagonal", {0, -1000}, {20, -1100}, 158, 4, 0, false},
-        TrackCase{"StraightDown", {100, -1000}, {100, -1200}, 100, 1.5, 0, false},
-        TrackCase{"CrossingAtCentre", {-79, -1000}, {-69, -1100}, 0, 4, 0, false},
-        TrackCase{"BeyondPlusEdge", {0, -1000}, {100, -1100}, 0, 0, 1, false},
-        TrackCase{"BeyondMinusEdge", {0, -1000}, {-100, -1100}, 0, 0, -1, false},
-        // a crossing at (goal width + 6) / 2 lies beyond agent-a's mouth
-        TrackCase{"JustBeyondTheMouth", {261, -1370}, {299, -1750}, 0, 0, 1, false}),
-    [](const ::testing::TestParamInfo<TrackCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, Tracking,
+                         ::testing::Values(
+                             // not moved beyond focus: shadow the ball
+                             TrackCase{"BallStill", {150, -1000}, {150, -1000}, NAN, 0, 0, false},
+                             // moving away from the own goal, or only across the field: the ball's x
+                             TrackCase{"BallMovingAway", {0, -1000}, {200, -950}, NAN, 0, 0, false},
+                             TrackCase{"BallMovingOnlyAcross", {200, -1000}, {100, -1000}, NAN, 0, 0, true},
+                             TrackCase{"Diagonal", {0, -1000}, {20, -1100}, 158, 4, 0, false},
+                             TrackCase{"StraightDown", {100, -1000}, {100, -1200}, 100, 1.5, 0, false},
+                             TrackCase{"CrossingAtCentre", {-79, -1000}, {-69, -1100}, 0, 4, 0, false},
+                             TrackCase{"BeyondPlusEdge", {0, -1000}, {100, -1100}, 0, 0, 1, false},
+                             TrackCase{"BeyondMinusEdge", {0, -1000}, {-100, -1100}, 0, 0, -1, false},
+                             // a crossing at (goal width + 6) / 2 lies beyond agent-a's mouth
+                             TrackCase{"JustBeyondTheMouth", {261, -1370}, {299, -1750}, 0, 0, 1, false}),
+                         [](const ::testing::TestParamInfo<TrackCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A new ::Run holds zeros: its first tracking pass pairs the ball with the
 // field centre.
@@ -230,8 +230,8 @@ TEST_F(Goalkeeper, MouthIsThreeMillimetresWider)
 struct KickCase {
     const char* name;
     bool penalty;
-    double ballX;         // the ball at (ballX, -1750), in reach of the robot at (0, -1770)
-    double opponentX;     // opponent at (opponentX, -1400); 0: none
+    double ballX;      // the ball at (ballX, -1750), in reach of the robot at (0, -1770)
+    double opponentX;  // opponent at (opponentX, -1400); 0: none
     bool towardPlusX;
 };
 

@@ -29,7 +29,8 @@ const std::string kParameters = "Received parameters from server\n";
 
 std::string opening(int tries, int sleepMicros)
 {
-    return "Trying " + std::to_string(tries) + " times \nSleeping " + std::to_string(sleepMicros) + " usecs\n";
+    return "Trying " + std::to_string(tries) + " times \nSleeping " + std::to_string(sleepMicros) +
+           " usecs\n";
 }
 
 // What one call of ConnectToServer did.
@@ -148,8 +149,8 @@ TEST(Handshake, RefusalIsPrintedAndTheAgentKeepsWaiting)
     const Outcome outcome = connect("127.0.0.1", server.port());
 
     ASSERT_TRUE(outcome.properties.has_value()) << outcome.error;
-    EXPECT_EQ(opening(20, 5000) + "Connection refused by the Kickhub\nInvalid message received\n" + kAnswered +
-                  kConfirmed + kParameters,
+    EXPECT_EQ(opening(20, 5000) + "Connection refused by the Kickhub\nInvalid message received\n" +
+                  kAnswered + kConfirmed + kParameters,
               outcome.out);
     ASSERT_TRUE(server.waitForHandshake(2s));
     EXPECT_EQ(3u, server.received().size());
@@ -172,7 +173,7 @@ TEST(Handshake, EveryPassButTheAcceptingAnswerCostsATry)
         bool parametersBehindDescription;
         int tries;
         bool connects;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, false, 2, false},
         {0, false, 3, true},
@@ -217,7 +218,8 @@ TEST(Handshake, NoAnswerSpendsTheWholeBudget)
     const Outcome outcome = connect("127.0.0.1", server.port(), 3, 2000);
 
     EXPECT_FALSE(outcome.properties.has_value());
-    EXPECT_EQ("Could not connect to 127.0.0.1:" + std::to_string(server.port()) + " after 3 tries", outcome.error);
+    EXPECT_EQ("Could not connect to 127.0.0.1:" + std::to_string(server.port()) + " after 3 tries",
+              outcome.error);
     EXPECT_EQ(opening(3, 2000), outcome.out);
     EXPECT_GE(outcome.took, 6ms);  // one sleep per try
     // The request is never sent again.
@@ -234,7 +236,8 @@ TEST(Handshake, NoBudgetFailsAtOnce)
     const Outcome outcome = connect("127.0.0.1", server.port(), 0, 1000000);
 
     EXPECT_FALSE(outcome.properties.has_value());
-    EXPECT_EQ("Could not connect to 127.0.0.1:" + std::to_string(server.port()) + " after 0 tries", outcome.error);
+    EXPECT_EQ("Could not connect to 127.0.0.1:" + std::to_string(server.port()) + " after 0 tries",
+              outcome.error);
     EXPECT_EQ(opening(0, 1000000), outcome.out);
     EXPECT_LT(outcome.took, 500ms);  // not a single sleep of a second
     EXPECT_TRUE(server.nextDatagram(1s).has_value());
@@ -260,7 +263,8 @@ TEST(Handshake, NegativeRetryTimeDoesNotSleep)
     ScriptedServer server(script);
     const Outcome outcome = connect("127.0.0.1", server.port(), 3, -1);
 
-    EXPECT_EQ("Could not connect to 127.0.0.1:" + std::to_string(server.port()) + " after 3 tries", outcome.error);
+    EXPECT_EQ("Could not connect to 127.0.0.1:" + std::to_string(server.port()) + " after 3 tries",
+              outcome.error);
     EXPECT_EQ(opening(3, -1), outcome.out);
     EXPECT_LT(outcome.took, 1s);  // not three sleeps of over an hour
 }

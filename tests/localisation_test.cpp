@@ -213,7 +213,7 @@ TEST(Transforms, FromTheCentreFacingTheOpponentGoal)
 {
     WorldData world(0, 1, TEAM_BLUE);
     ASSERT_TRUE(loadScene(world, scene(TEAM_BLUE, {0, 0}, 90)));
-    const double mm = 0.5;        // a hundredth of a degree at 1 m is 0.17 mm
+    const double mm = 0.5;  // a hundredth of a degree at 1 m is 0.17 mm
     const double radians = 5e-4;
 
     cartesian_t ahead = world.localPToGlobalC(vector_t{1000, 0});
@@ -328,7 +328,7 @@ TEST(Localisation, EachMessageOfOneWorldModelPlacesTheRobotAnew)
         const char* what;
         cartesian_t position;
         double heading;
-        double headingTolerance;   // degrees
+        double headingTolerance;    // degrees
         const char* missingCorner;  // nullptr: all four corners in the message
     } messages[] = {
         {"centre", {0, 0}, 90, 0.02, nullptr},

@@ -23,7 +23,8 @@ inline std::string withoutStamps(const std::string& written)
             while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])))
                 ++at;
             const char* separator = field < 2 ? ":" : " - ";
-            stamped = at > digits && line.compare(at, std::char_traits<char>::length(separator), separator) == 0;
+            stamped =
+                at > digits && line.compare(at, std::char_traits<char>::length(separator), separator) == 0;
             at += std::char_traits<char>::length(separator);
         }
         rest += stamped ? line.substr(at) : "(unstamped) " + line;

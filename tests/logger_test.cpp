@@ -115,8 +115,9 @@ public:
         // A POSIX zone offset is how far local time lies behind UTC.
         const long offset = static_cast<long>(moment % 86400) - (9 * 3600 + 5 * 60 + 3);
         const long magnitude = offset < 0 ? -offset : offset;
-        const std::string zone = std::string("TST") + (offset < 0 ? "-" : "+") + std::to_string(magnitude / 3600)
-                                 + ":" + std::to_string(magnitude / 60 % 60) + ":" + std::to_string(magnitude % 60);
+        const std::string zone = std::string("TST") + (offset < 0 ? "-" : "+") +
+                                 std::to_string(magnitude / 3600) + ":" +
+                                 std::to_string(magnitude / 60 % 60) + ":" + std::to_string(magnitude % 60);
         setenv("TZ", zone.c_str(), 1);
         tzset();
     }
@@ -153,7 +154,8 @@ TEST_F(LoggerTest, LineCarriesTheLocalTimeWithoutLeadingZeros)
     ASSERT_LT(after - before, 7);
     bool matched = false;
     for (std::time_t second = 3; second <= 3 + (after - before); ++second)
-        matched = matched || written == "9:5:" + std::to_string(second) + " - warn - kick at 45 degrees\nsecond line\n";
+        matched = matched ||
+                  written == "9:5:" + std::to_string(second) + " - warn - kick at 45 degrees\nsecond line\n";
     EXPECT_TRUE(matched) << written;
 }
 
@@ -161,8 +163,12 @@ TEST_F(LoggerTest, LoggerWritesItsOwnLevelWhateverTheSettings)
 {
     set(log_ERROR, false);
     testing::internal::CaptureStderr();
-    { Logger().Get(log_DEBUG) << "direct"; }
-    { Logger line; }
+    {
+        Logger().Get(log_DEBUG) << "direct";
+    }
+    {
+        Logger line;
+    }
     std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(withoutStamps(written), "debug - direct\ntrace - \n") << written;
 }

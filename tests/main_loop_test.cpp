@@ -200,8 +200,9 @@ TEST_F(MainLoop, FailedUpdatesBetweenLostPassesContinueTheSearch)
         expectAnswer(kLost, wheelsDatagram(-50, 50), "lost pass " + std::to_string(pass));
     // A datagram that is not XML, then an empty update: two failed passes.
     ASSERT_TRUE(game->server().sendToAgent("<worldData><time>"));
-    EXPECT_TRUE(game->agent().waitForOutput("Error processing XML data\nDidn't receive any update message from server.\n"
-                                            "updated false\nDidn't receive any update message from server.\n"))
+    EXPECT_TRUE(game->agent().waitForOutput(
+        "Error processing XML data\nDidn't receive any update message from server.\n"
+        "updated false\nDidn't receive any update message from server.\n"))
         << game->agent().outputSoFar();
     expectSilence(milliseconds(0), "after the failed updates");
     expectAnswer(kLost, wheelsDatagram(50, -50), "ninth lost pass");
@@ -229,7 +230,8 @@ TEST_F(MainLoop, WorldStatesThatDoNotReadGetNoAnswer)
     const std::vector<Case> cases = {
         {"not well-formed XML", "<worldData><status>found</status>", "Error processing XML data\n"},
         {"plain text", "hello", "Error processing XML data\n"},
-        {"a leaf the message does not have", "<worldData><status>found</status><weather>rain</weather></worldData>",
+        {"a leaf the message does not have",
+         "<worldData><status>found</status><weather>rain</weather></worldData>",
          "Some error occurred while trying to read message received by server.\nError processing XML data\n"},
         // An encoded surrogate: not UTF-8, so not XML; read, it would be an
         // empty world in which the robot searches for itself.
@@ -286,12 +288,14 @@ TEST_F(MainLoop, ErrorDuringPlayCostsOnlyThatPass)
 {
     ASSERT_NO_FATAL_FAILURE(start());
     SceneBuilder noCorners = playScene(TEAM_YELLOW);
-    for (const char* corner : {"top_left_corner", "bottom_left_corner", "top_right_corner", "bottom_right_corner"})
+    for (const char* corner :
+         {"top_left_corner", "bottom_left_corner", "top_right_corner", "bottom_right_corner"})
         noCorners.withoutFlag(corner);
     // Nothing was set before: the pending command is the empty one.
     expectAnswer(noCorners.xml(), emptyCommandDatagram(), "world state without corner flags");
-    EXPECT_TRUE(game->agent().waitForOutput("Basic player connection successfully initialized.\n"
-                                            "Logic error in flag request\n"))
+    EXPECT_TRUE(
+        game->agent().waitForOutput("Basic player connection successfully initialized.\n"
+                                    "Logic error in flag request\n"))
         << game->agent().outputSoFar();
 
     auto answer = game->exchange(playScene(TEAM_YELLOW).xml());
@@ -327,7 +331,8 @@ TEST_P(Colour, PortChoosesTheColour)
     int port = 0;
     if (c.bothPortsEqual) {
         port = freeUdpPort();
-        script.properties = {{{"port_team_yellow", std::to_string(port)}, {"port_team_blue", std::to_string(port)}}};
+        script.properties = {
+            {{"port_team_yellow", std::to_string(port)}, {"port_team_blue", std::to_string(port)}}};
     }
     ASSERT_NO_FATAL_FAILURE(start(kTries, kSleep, script, port));
     SceneBuilder scene = playScene(TEAM_YELLOW);
@@ -422,11 +427,12 @@ TEST(MainLoopStartUp, HandshakeAnnouncesTheConfiguredIdentity)
     ScriptedServer server;
     AgentProcess agent(kProgram, agentConfigIni(server.port(), kTries, kSleep, 7, 9, "keeper", "reds"));
     ASSERT_TRUE(server.waitForHandshake(milliseconds(5000))) << agent.outputSoFar();
-    EXPECT_EQ(server.agentParameters(), std::string("<parameters>\n\t<rc_id>9</rc_id>\n\t<vt_id>7</vt_id>\n"
-                                                    "\t<nickname>keeper</nickname>\n\t<teamname>reds</teamname>\n"
-                                                    "\t<movement_mode>wheel_velocities</movement_mode>\n"
-                                                    "</parameters>") +
-                                            '\0');
+    EXPECT_EQ(server.agentParameters(),
+              std::string("<parameters>\n\t<rc_id>9</rc_id>\n\t<vt_id>7</vt_id>\n"
+                          "\t<nickname>keeper</nickname>\n\t<teamname>reds</teamname>\n"
+                          "\t<movement_mode>wheel_velocities</movement_mode>\n"
+                          "</parameters>") +
+                  '\0');
     server.sendToAgent(bareWorldState(true, "time over"));
     EXPECT_EQ(agent.wait(std::chrono::seconds(5)).status, 0);
 }
@@ -481,17 +487,22 @@ TEST_P(StartUpError, PrintsItsLinesAndEndsWith255)
     EXPECT_EQ(result.err, c.err);
 }
 
-const std::string kUsage = "Available agents parameters: \n"
-                           " -p(ort team) - The team's port\n"
-                           " -n(ick name) - The players nickname\n"
-                           " -r(cID) The agent's robot control id\n"
-                           " -v(tID) the agent's robot control id"
-                           " -t(eamname) the agent team name";
+const std::string kUsage =
+    "Available agents parameters: \n"
+    " -p(ort team) - The team's port\n"
+    " -n(ick name) - The players nickname\n"
+    " -r(cID) The agent's robot control id\n"
+    " -v(tID) the agent's robot control id"
+    " -t(eamname) the agent team name";
 
 INSTANTIATE_TEST_SUITE_P(
     MainLoop, StartUpError,
     ::testing::Values(
-        ConfigCase{"NoConfigFile", std::nullopt, {}, "Error reading property file\nCould not read properties file\n", ""},
+        ConfigCase{"NoConfigFile",
+                   std::nullopt,
+                   {},
+                   "Error reading property file\nCould not read properties file\n",
+                   ""},
         ConfigCase{"LineWithoutEquals",
                    agentConfigIni(3000) + "LOG_LEVEL\n",
                    {},
@@ -509,7 +520,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Error reading property file\nCould not read properties file\n",
                    ""},
         ConfigCase{"OneArgument", agentConfigIni(3000), {"-p"}, "Invalid argument list\n", ""},
-        ConfigCase{"MissingValue", agentConfigIni(3000), {"-p", "4000", "-n"}, "Missing argument for value -n\n", ""},
+        ConfigCase{"MissingValue",
+                   agentConfigIni(3000),
+                   {"-p", "4000", "-n"},
+                   "Missing argument for value -n\n",
+                   ""},
         ConfigCase{"PortNotAnInteger",
                    agentConfigIni(3000),
                    {"-p", "abc"},
@@ -517,11 +532,19 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         ConfigCase{"UnknownOption", agentConfigIni(3000), {"-x", "1"}, "", "Error bad argument \"-x\"\n"},
         ConfigCase{"MissingPortTeam", configWithout("PORT_TEAM"), {}, "Error converting  to i\n", ""},
-        ConfigCase{"PortTeamNotAnInteger", configWith({{"PORT_TEAM", "team"}}), {}, "Error converting team to i\n", ""},
+        ConfigCase{"PortTeamNotAnInteger",
+                   configWith({{"PORT_TEAM", "team"}}),
+                   {},
+                   "Error converting team to i\n",
+                   ""},
         ConfigCase{"MissingVtId", configWithout("VT_ID"), {}, "Error converting  to i\n", ""},
         ConfigCase{"RcIdNotAnInteger", configWith({{"RC_ID", "x1"}}), {}, "Error converting x1 to i\n", ""},
         ConfigCase{"MissingTries", configWithout("TRIES"), {}, "Error converting  to i\n", ""},
-        ConfigCase{"SleepTooLarge", configWith({{"SLEEP", "2147483648"}}), {}, "Error converting 2147483648 to i\n", ""},
+        ConfigCase{"SleepTooLarge",
+                   configWith({{"SLEEP", "2147483648"}}),
+                   {},
+                   "Error converting 2147483648 to i\n",
+                   ""},
         // With several bad keys the first one read names the error: the
         // command line, then PORT_TEAM, VT_ID, RC_ID, TRIES and SLEEP.
         ConfigCase{"CommandLineBeforeAnyKey",
@@ -535,9 +558,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "Error converting p to i\n",
                    ""},
-        ConfigCase{"VtIdBeforeRcId", configWith({{"RC_ID", "r"}, {"VT_ID", "v"}}), {}, "Error converting v to i\n", ""},
-        ConfigCase{"RcIdBeforeTries", configWith({{"TRIES", "t"}, {"RC_ID", "r"}}), {}, "Error converting r to i\n", ""},
-        ConfigCase{"TriesBeforeSleep", configWith({{"SLEEP", "s"}, {"TRIES", "t"}}), {}, "Error converting t to i\n", ""}),
+        ConfigCase{"VtIdBeforeRcId",
+                   configWith({{"RC_ID", "r"}, {"VT_ID", "v"}}),
+                   {},
+                   "Error converting v to i\n",
+                   ""},
+        ConfigCase{"RcIdBeforeTries",
+                   configWith({{"TRIES", "t"}, {"RC_ID", "r"}}),
+                   {},
+                   "Error converting r to i\n",
+                   ""},
+        ConfigCase{"TriesBeforeSleep",
+                   configWith({{"SLEEP", "s"}, {"TRIES", "t"}}),
+                   {},
+                   "Error converting t to i\n",
+                   ""}),
     [](const ::testing::TestParamInfo<ConfigCase>& info) { return info.param.label; });
 
 }  // namespace

@@ -212,17 +212,17 @@ TEST(NumberReading, EdgeCasesReadAsTheStreamReadsThem)
 {
     const std::vector<std::string> texts = {
         "", " ", "  \t\n", "+", "-", "+-1", "-+1", "--1", "++1", "+ 1", ".", "-.", "+.", "..5", ".5", "-.5",
-        "5.", "-5.", "5.e3", ".e3", "0", "-0", "+0", "-0.0", "000", "-000", "0007", "-0007.250", "00.5",
-        "1e", "1e+", "1e-", "1E", "1e+5", "1e-5", "1E5", "1E+05", "1e5x", "1e5e5", "1e5.5", "1e+-5", "1ee5",
-        "e5", "-e5", "0e5", "0e", ".0e1", "1.2.3", "1..2", "12abc", " 12", "12 ", "1 2", "- 1",
-        "0x1A", "0X1p3", "0x", "-0x10", "0x1p3", "00x1",
-        "inf", "-inf", "+inf", "INF", "nan", "-nan", "NaN", "nan(0x1)", "infinity", "-Infinity", "i", "n",
+        "5.", "-5.", "5.e3", ".e3", "0", "-0", "+0", "-0.0", "000", "-000", "0007", "-0007.250", "00.5", "1e",
+        "1e+", "1e-", "1E", "1e+5", "1e-5", "1E5", "1E+05", "1e5x", "1e5e5", "1e5.5", "1e+-5", "1ee5", "e5",
+        "-e5", "0e5", "0e", ".0e1", "1.2.3", "1..2", "12abc", " 12", "12 ", "1 2", "- 1", "0x1A", "0X1p3",
+        "0x", "-0x10", "0x1p3", "00x1", "inf", "-inf", "+inf", "INF", "nan", "-nan", "NaN", "nan(0x1)",
+        "infinity", "-Infinity", "i", "n",
         // Beyond float, beyond double, and back below both.
         "1e38", "3.4028234e38", "3.40282356e38", "3.4028236e38", "1e39", "-1e39", "1e308",
         "1.7976931348623157e308", "1.797693134862316e308", "1e309", "-1e309", "1e999",
-        "1e99999999999999999999", "1e-99999999999999999999",
-        "1e-37", "1.17549435e-38", "1e-40", "-1e-40", "1.4e-45", "7e-46", "1e-46", "-1e-46", "1e-300",
-        "4.9e-324", "2.4703282292062328e-324", "2.4703282292062327e-324", "1e-324", "1e-400", "-1e-400",
+        "1e99999999999999999999", "1e-99999999999999999999", "1e-37", "1.17549435e-38", "1e-40", "-1e-40",
+        "1.4e-45", "7e-46", "1e-46", "-1e-46", "1e-300", "4.9e-324", "2.4703282292062328e-324",
+        "2.4703282292062327e-324", "1e-324", "1e-400", "-1e-400",
         // Integers at the edges of int, of long and beyond both.
         "2147483647", "2147483648", "-2147483648", "-2147483649", "+2147483647", "02147483647",
         "-02147483648", "4294967295", "4294967296", "9223372036854775807", "9223372036854775808",
@@ -231,8 +231,21 @@ TEST(NumberReading, EdgeCasesReadAsTheStreamReadsThem)
         // The server's own numbers.
         "2345", "-37.123456", "1234.567", "0.000001", "-180", "179.999999",
         // Bytes above 0x7F are no white space: a no-break space, UTF-8 or Latin-1, ends the reading.
-        "\xC2\xA0 12", "\xA0" "12", "12\xC2\xA0", "\x80" "1", "\xFF" "1", "1\xFF", std::string("\0" "12", 3),
-        std::string("12\0" "3", 4)};
+        "\xC2\xA0 12",
+        "\xA0"
+        "12",
+        "12\xC2\xA0",
+        "\x80"
+        "1",
+        "\xFF"
+        "1",
+        "1\xFF",
+        std::string("\0"
+                    "12",
+                    3),
+        std::string("12\0"
+                    "3",
+                    4)};
 
     Comparison comparison;
     for (const std::string& text : texts)
@@ -273,10 +286,11 @@ TEST(NumberReading, EveryByteBeforeAndAfterANumberIsTreatedAsTheStreamTreatsIt)
 // Texts of a few tokens from an alphabet leaning towards what a number is made of.
 TEST(NumberReading, RandomTextsReadAsTheStreamReadsThem)
 {
-    std::vector<std::string> tokens = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "5", "9",
-                                       "00", "12", ".", ".", "e", "E", "+", "-", "+", "-", "x", "X",
-                                       "i", "n", "f", "a", "inf", "nan", "0x", "e+", "e-", "p", "d", "z", ",",
-                                       "\xA0", "\xC2", "\x80", "\xFF", std::string(1, '\0')};
+    std::vector<std::string> tokens = {
+        "0",  "1",  "2", "3",  "4",  "5", "6",    "7",    "8",    "9",    "0",
+        "1",  "5",  "9", "00", "12", ".", ".",    "e",    "E",    "+",    "-",
+        "+",  "-",  "x", "X",  "i",  "n", "f",    "a",    "inf",  "nan",  "0x",
+        "e+", "e-", "p", "d",  "z",  ",", "\xA0", "\xC2", "\x80", "\xFF", std::string(1, '\0')};
     tokens.insert(tokens.end(), kBlanks.begin(), kBlanks.end());
     Random random(0x5EED0001);
     Comparison comparison;

@@ -41,8 +41,10 @@ TEST_F(SkillScene, Kick2OwnDangerZoneIsNarrow)
         const double side = world.getGoalWidth(0) / 2 + 10;
         ASSERT_EQ(c.inside, seen.y < line && -side <= seen.x && seen.x <= side) << seen.x << ", " << seen.y;
         player.ax_kick_2(rad(120), 0.7);
-        if (c.inside) EXPECT_TRUE(isKick(player, rad(120), 0.7));
-        else EXPECT_TRUE(isKick(player, rad(-110), 0.1));
+        if (c.inside)
+            EXPECT_TRUE(isKick(player, rad(120), 0.7));
+        else
+            EXPECT_TRUE(isKick(player, rad(-110), 0.1));
     }
 }
 
@@ -63,8 +65,10 @@ TEST_F(SkillScene, Kick2TableIsTheReference)
         SCOPED_TRACE(c.what);
         load(field().ball(seenFrom({0, 0}, 90, 20, 0)).opponent(6, seenFrom({0, 0}, 90, 80, c.oppO)));
         player.ax_kick_2(rad(c.g), 0.7);
-        if (c.tap) EXPECT_TRUE(isKick(player, rad(-110), 0.1));
-        else EXPECT_TRUE(isKick(player, rad(c.g), 0.7));
+        if (c.tap)
+            EXPECT_TRUE(isKick(player, rad(-110), 0.1));
+        else
+            EXPECT_TRUE(isKick(player, rad(c.g), 0.7));
     }
 }
 
@@ -79,7 +83,7 @@ protected:
     {
         ballAt(40, 0);
         player.runWithBallTo(target, 0.6);
-        EXPECT_TRUE(isWheels(player, 60, 60));   // to the ball, with the gentle go-to
+        EXPECT_TRUE(isWheels(player, 60, 60));  // to the ball, with the gentle go-to
     }
     void expectAimed()
     {
@@ -93,8 +97,8 @@ TEST_F(TurningTap, SectorsOnTheFirstCallOfAPossession)
 {
     struct Case {
         const char* what;
-        double angle;   // degrees in the message, the ball 20 mm away
-        int tap;        // 1 straight backward (pi), 2 straight ahead (0), 0 aimed kick
+        double angle;  // degrees in the message, the ball 20 mm away
+        int tap;       // 1 straight backward (pi), 2 straight ahead (0), 0 aimed kick
     };
     // The ball's angle is kept as a float in radians, so no message puts it
     // at exactly 40 degrees: the two floats nearest 40 read 39.9999988 and
@@ -120,9 +124,12 @@ TEST_F(TurningTap, SectorsOnTheFirstCallOfAPossession)
         SCOPED_TRACE(::testing::Message() << "read as " << std::setprecision(9)
                                           << std::fabs(world.ax_ball().angle) * 180 / kPi << " degrees");
         player.runWithBallTo(target, 0.6);
-        if (c.tap == 1) EXPECT_TRUE(isKick(player, kPi, 0.1));
-        else if (c.tap == 2) EXPECT_TRUE(isKick(player, 0, 0.1));
-        else expectAimed();
+        if (c.tap == 1)
+            EXPECT_TRUE(isKick(player, kPi, 0.1));
+        else if (c.tap == 2)
+            EXPECT_TRUE(isKick(player, 0, 0.1));
+        else
+            expectAimed();
     }
 }
 
@@ -131,16 +138,16 @@ TEST_F(TurningTap, OneTapPerPossession)
     outOfReach();
     ballAt(20, 90);
     player.runWithBallTo(target, 0.6);
-    expectAimed();                              // no tap between 40 and 140 ...
+    expectAimed();  // no tap between 40 and 140 ...
     ballAt(20, 10);
     player.runWithBallTo(target, 0.6);
-    EXPECT_TRUE(isKick(player, kPi, 0.1));      // ... so it is still there
+    EXPECT_TRUE(isKick(player, kPi, 0.1));  // ... so it is still there
     player.runWithBallTo(target, 0.6);
-    expectAimed();                              // one per possession
+    expectAimed();  // one per possession
     ballAt(20, 160);
     player.runWithBallTo(target, 0.6);
     expectAimed();
-    outOfReach();                               // the ball got away
+    outOfReach();  // the ball got away
     ballAt(20, 160);
     player.runWithBallTo(target, 0.6);
     EXPECT_TRUE(isKick(player, 0, 0.1));

@@ -46,7 +46,10 @@ TEST_P(PenaltyStraightPaths, WritesThePathsText)
         load(keeperScene(k, c.me, c.heading, c.ballA, c.timeA));
         const cartesian_t older = world.getGlobalPosOfBall();
         const double olderTime = world.ax_time();
-        outputOf([&] { (run.*k.keeper)(world, player); (run.*k.keeper)(world, player); });
+        outputOf([&] {
+            (run.*k.keeper)(world, player);
+            (run.*k.keeper)(world, player);
+        });
         load(keeperScene(k, c.me, c.heading, c.ballB, c.timeB));
         const cartesian_t newer = world.getGlobalPosOfBall();
         outputOf([&] { (run.*k.keeper)(world, player); });
@@ -54,7 +57,8 @@ TEST_P(PenaltyStraightPaths, WritesThePathsText)
 
         std::string text = pathText(c.path);
         if (c.path == StraightPath::BallStopsShort) {
-            const cartesian_t stop = world.getOriginalPredictionPoint(older, newer, olderTime, world.ax_time());
+            const cartesian_t stop =
+                world.getOriginalPredictionPoint(older, newer, olderTime, world.ax_time());
             char line[128];
             std::snprintf(line, sizeof line, "\n[ball don't reach goal]\t[Pre(%f , %f)]", stop.x, stop.y);
             text = line;

@@ -30,7 +30,8 @@ TEST_P(PenaltyGoalieModes, KeepsGoalInEveryPlayMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayModes, PenaltyGoalieModes,
-                         ::testing::Values("play on", "kick off", "before kick off", "free kick", "goal kick"),
+                         ::testing::Values("play on", "kick off", "before kick off", "free kick",
+                                           "goal kick"),
                          playModeName);
 
 TEST_F(PenaltyGoalie, MouthIsTenMillimetresWider)
@@ -107,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Positions, PenaltyRoleOne,
                          ::testing::Values(RoleOneCase{"AboveASixth", {0, -580}, 0, 4},
                                            RoleOneCase{"BelowASixth", {0, -620}, 0, -1},
                                            RoleOneCase{"BallInTheOpponentHalf", {0, -10}, 16, -2}),
-                         [](const ::testing::TestParamInfo<RoleOneCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RoleOneCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Roles 2, 3 and 4 with the ball dribble to the pass point (outside the
 // shooting area), wherever the ball is.

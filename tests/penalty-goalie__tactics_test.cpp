@@ -30,8 +30,10 @@ SceneBuilder scene(int id, cartesian_t me, double heading)
 }
 
 const std::vector<cartesian_t> kFourBehind = {{-1200, -900}, {-900, -900}, {900, -900}, {1200, -900}};
-const std::vector<cartesian_t> kFiveBehind = {{-1200, -900}, {-900, -900}, {900, -900}, {1200, -900}, {1400, -900}};
-const std::vector<cartesian_t> kOneAheadInTheMiddle = {{-1200, -900}, {-900, -900}, {900, -900}, {1200, -900}, {0, 1500}};
+const std::vector<cartesian_t> kFiveBehind = {
+    {-1200, -900}, {-900, -900}, {900, -900}, {1200, -900}, {1400, -900}};
+const std::vector<cartesian_t> kOneAheadInTheMiddle = {
+    {-1200, -900}, {-900, -900}, {900, -900}, {1200, -900}, {0, 1500}};
 
 }  // namespace
 
@@ -42,7 +44,7 @@ TEST(PenaltyShootPoint, WritesTheBranchTakenOnce)
         SceneBuilder scene;
         const char* line;
         double aimInGoalWidths;  // aim x as a multiple of the goal width
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"four found, robot at x = -200", scene(1, {-200, 0}, 90).opponentsFoundAt(kFourBehind), "left\n", -1 / 4.5},
         {"none found, robot at x = 0", scene(1, {0, 0}, 90), "else\n", 0},
@@ -99,8 +101,11 @@ TEST(PenaltyOppThreatBall, WritesEachTestExamined)
     // each of the four, then the close test holds for the fifth.
     {
         WorldData world(0, 1, TEAM_YELLOW);
-        ASSERT_TRUE(loadScene(world, scene(1, {0, 0}, 90).ball({0, 30}).opponentsFoundAt(
-                                         {{-1000, 1000}, {-500, 1000}, {500, 1000}, {1000, 1000}, {0, 120}})));
+        ASSERT_TRUE(loadScene(
+            world,
+            scene(1, {0, 0}, 90)
+                .ball({0, 30})
+                .opponentsFoundAt({{-1000, 1000}, {-500, 1000}, {500, 1000}, {1000, 1000}, {0, 120}})));
         bool threat = false;
         std::string out = outputOf([&] { threat = world.isOppThreatBall(); });
         std::ostringstream heading;

@@ -23,13 +23,16 @@ protected:
     void loadSpent(const SceneBuilder& scene, cartesian_t tapTarget)
     {
         load(field().ball(seenFrom({0, 0}, 90, 40, 0)));
-        player.runWithBallTo(tapTarget, 0.4);   // out of reach: clears the count
+        player.runWithBallTo(tapTarget, 0.4);  // out of reach: clears the count
         load(scene);
         BasicPlayer spender = twin();
         spender.runWithBallTo(tapTarget, 0.4);
-        ASSERT_EQ(pending(spender).strength, 0.1f);   // the turning tap
+        ASSERT_EQ(pending(spender).strength, 0.1f);  // the turning tap
     }
-    void expectRunTo(cartesian_t target, double rate) { expectAsIf(&BasicPlayer::runWithBallTo, target, rate); }
+    void expectRunTo(cartesian_t target, double rate)
+    {
+        expectAsIf(&BasicPlayer::runWithBallTo, target, rate);
+    }
 };
 
 TEST_F(KickerDribble, ForwardOpponentLimit)
@@ -47,10 +50,13 @@ TEST_F(KickerDribble, ForwardOpponentLimit)
     const cartesian_t goal = {0, 2000};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        loadSpent(field().ball(seenFrom({0, 0}, 90, 20, 0)).opponent(6, seenFrom({0, 0}, 90, c.oppD, 20)), goal);
+        loadSpent(field().ball(seenFrom({0, 0}, 90, 20, 0)).opponent(6, seenFrom({0, 0}, 90, c.oppD, 20)),
+                  goal);
         player.Drible_runWithBallTo(goal, 0.4);
-        if (std::isnan(c.tap)) expectRunTo(goal, 0.4);
-        else EXPECT_TRUE(isKick(player, c.tap, 0.2));
+        if (std::isnan(c.tap))
+            expectRunTo(goal, 0.4);
+        else
+            EXPECT_TRUE(isKick(player, c.tap, 0.2));
     }
 }
 
@@ -76,8 +82,10 @@ TEST_F(KickerDribble, BackwardOpponentLimit)
         player.ax_go_to(vector_t{200, kPi});
         ASSERT_EQ(player.getBack(), 1);
         player.reverse_Drible_runWithBallTo(target, 0.4);
-        if (std::isnan(c.tap)) expectRunTo(target, 0.4);
-        else EXPECT_TRUE(isKick(player, c.tap, 0.2));
+        if (std::isnan(c.tap))
+            expectRunTo(target, 0.4);
+        else
+            EXPECT_TRUE(isKick(player, c.tap, 0.2));
     }
 }
 
@@ -100,11 +108,11 @@ TEST_F(KickerDribble, KicksArePenaltyGoalies)
 {
     load(field().ball(seenFrom({0, 0}, 90, 40, 0)));
     player.runWithBallTo({0, 2000}, 0.4);
-    EXPECT_TRUE(isWheels(player, 60, 60));     // the gentle go-to
+    EXPECT_TRUE(isWheels(player, 60, 60));  // the gentle go-to
     load(field().ball(seenFrom({0, 0}, 90, 20, 10)));
     player.runWithBallTo({0, 2000}, 0.4);
-    EXPECT_TRUE(isKick(player, kPi, 0.1));     // the turning tap
-    const cartesian_t me = {0, -1700};         // the narrow danger zone
+    EXPECT_TRUE(isKick(player, kPi, 0.1));  // the turning tap
+    const cartesian_t me = {0, -1700};      // the narrow danger zone
     load(field().me(1, me, 90).ball(seenFrom(me, 90, 20, 0)).opponent(6, seenFrom(me, 90, 80, 40)));
     player.ax_kick_2(rad(120), 0.7);
     EXPECT_TRUE(isKick(player, rad(-110), 0.1));

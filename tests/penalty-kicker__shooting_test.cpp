@@ -17,7 +17,7 @@ protected:
     void loadShot(const SceneBuilder& scene)
     {
         load(field().ball(seenFrom({0, 0}, 90, 40, 0)));
-        player.runWithBallTo({0, 0}, 1.0);   // out of reach: clears the count
+        player.runWithBallTo({0, 0}, 1.0);  // out of reach: clears the count
         load(scene);
         BasicPlayer spender = twin();
         spender.runWithBallTo({0, 0}, 1.0);
@@ -54,12 +54,12 @@ TEST_F(KickerShot, AimsTwentyFiveInsideThePost)
 
 TEST_F(KickerShot, FallbackDribbleIsSlower)
 {
-    loadShot(at({0, 1246}).opponent(5, {100, 1900}));   // just below the box
+    loadShot(at({0, 1246}).opponent(5, {100, 1900}));  // just below the box
     player.shootTOgoal();
     expectAsIf(&BasicPlayer::Drible_runWithBallTo, goal(), 0.3);
     expectAsIf(&BasicPlayer::runWithBallTo, goal(), 0.3);
 
-    loadShot(at({383, 1543}).opponent(5, {0, 1900}));   // wide near the goal line
+    loadShot(at({383, 1543}).opponent(5, {0, 1900}));  // wide near the goal line
     player.shootTOgoal();
     expectAsIf(&BasicPlayer::runWithBallTo, {0, 0}, 0.5);
 }

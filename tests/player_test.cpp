@@ -57,10 +57,12 @@ TEST(Player, FixedWheelPairs)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BasicPlayer player(TEAM_BLUE);
-        if (c.plain != nullptr) (player.*c.plain)();
-        else (player.*c.flagged)(c.back);
+        if (c.plain != nullptr)
+            (player.*c.plain)();
+        else
+            (player.*c.flagged)(c.back);
         EXPECT_TRUE(isWheels(player, c.left, c.right));
-        EXPECT_EQ(player.getBack(), 0);   // the wheel primitives never write it
+        EXPECT_EQ(player.getBack(), 0);  // the wheel primitives never write it
     }
     BasicPlayer player(TEAM_BLUE);
     player.ax_go_straight(-77.5);
@@ -120,13 +122,15 @@ protected:
     }
     void TearDown() override
     {
-        if (server >= 0) close(server);
+        if (server >= 0)
+            close(server);
     }
     // The next datagram, or "(none)" after half a second.
     std::string receive()
     {
         pollfd waiting = {server, POLLIN, 0};
-        if (poll(&waiting, 1, 500) != 1) return "(none)";
+        if (poll(&waiting, 1, 500) != 1)
+            return "(none)";
         char data[8192];
         const ssize_t size = recv(server, data, sizeof data, 0);
         return size < 0 ? "(error)" : std::string(data, static_cast<std::size_t>(size));
@@ -146,7 +150,7 @@ protected:
 TEST_F(Flush, SendsThePendingCommandOncePerCall)
 {
     player.ax_flush();
-    EXPECT_EQ(receive(), written(Command()));   // the empty command before any setter
+    EXPECT_EQ(receive(), written(Command()));  // the empty command before any setter
 
     player.ax_kick(0.5, 1.0);
     player.ax_set_velocity(100, -50);
@@ -158,10 +162,10 @@ TEST_F(Flush, SendsThePendingCommandOncePerCall)
     EXPECT_LT(sent.find("<right>"), sent.find("<left>"));
     EXPECT_EQ(sent.find("kick"), std::string::npos);
 
-    player.ax_flush();   // a pass that set nothing sends it again
+    player.ax_flush();  // a pass that set nothing sends it again
     EXPECT_EQ(receive(), written(velocity));
     EXPECT_EQ(receive(), "(none)");
-    EXPECT_TRUE(isWheels(player, 100, -50));   // still pending
+    EXPECT_TRUE(isWheels(player, 100, -50));  // still pending
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ const Program kPrograms[] = {
 // Every ax_go_to member of BasicPlayer; each program has all of them but the
 // ones it leaves out.
 const std::set<std::string> kGoToMembers = {
-    "ax_go_to(vector_t)", "ax_go_to(cartesian_t)", "ax_go_to_goalie(vector_t)",
-    "ax_go_to_goalie(cartesian_t)", "ax_go_to_slow(vector_t)", "ax_go_to_goalie_slow(vector_t)",
-    "ax_go_to_quick(vector_t)", "ax_go_to_original(vector_t)", "ax_go_to2(vector_t)",
+    "ax_go_to(vector_t)",           "ax_go_to(cartesian_t)",       "ax_go_to_goalie(vector_t)",
+    "ax_go_to_goalie(cartesian_t)", "ax_go_to_slow(vector_t)",     "ax_go_to_goalie_slow(vector_t)",
+    "ax_go_to_quick(vector_t)",     "ax_go_to_original(vector_t)", "ax_go_to2(vector_t)",
     "ax_go_to_against(vector_t)",
 };
 
@@ -68,8 +68,9 @@ TEST_P(Programs, SearchWhenLostAndEndAtTimeOver)
     AgentResult result = game.finish();
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    EXPECT_NE(result.out.find("Basic player connection successfully initialized.\nWhere I'am?!\nEnding program.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        result.out.find("Basic player connection successfully initialized.\nWhere I'am?!\nEnding program.\n"),
+        std::string::npos)
         << result.out;
     EXPECT_FALSE(game.server().nextDatagram(milliseconds(50)).has_value());
 }
@@ -98,7 +99,8 @@ TEST_P(Programs, OnlyPenaltyProgramsActWhileTheGameIsNotOn)
 // (vector_t__, cartesian_t__) read as their typedef names.
 ::testing::AssertionResult definedGoToMembers(const std::string& program, std::set<std::string>& members)
 {
-    const std::string command = std::string(AGENT_NM) + " -C --defined-only '" + AGENT_BIN_DIR "/" + program + "'";
+    const std::string command =
+        std::string(AGENT_NM) + " -C --defined-only '" + AGENT_BIN_DIR "/" + program + "'";
     FILE* listing = popen(command.c_str(), "r");
     if (listing == nullptr) {
         return ::testing::AssertionFailure() << "cannot run " << command;

@@ -144,9 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"Teammates", [](const AgentList& l) { return l.From(side_TEAMMATE); }, {1, 2}},
         FilterCase{"NotFound", [](const AgentList& l) { return l.WithFound(false); }, {6, 2}},
         FilterCase{"Found", [](const AgentList& l) { return l.WithFound(true); }, {1, 5}},
-        FilterCase{"FoundOpponents", [](const AgentList& l) { return l.From(side_OPPONENT).WithFound(true); }, {5}},
+        FilterCase{
+            "FoundOpponents", [](const AgentList& l) { return l.From(side_OPPONENT).WithFound(true); }, {5}},
         FilterCase{"ByNickname",
-                   [](const AgentList& l) { return l.findBy(std::string("cid"), &Agent::nickname); }, {2}},
+                   [](const AgentList& l) { return l.findBy(std::string("cid"), &Agent::nickname); },
+                   {2}},
         FilterCase{"NoMatch", [](const AgentList& l) { return l.findBy(42, &Agent::uid); }, {}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 

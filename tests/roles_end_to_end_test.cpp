@@ -90,7 +90,8 @@ std::string maskNumbers(const std::string& text, std::vector<double>& numbers)
 // The same text with the same numbers, each within `tolerance`: this process
 // has measured other fields before, so its field-size estimates, and the
 // angles built on them, may differ from a fresh agent's in the last digits.
-::testing::AssertionResult sameDatagram(const std::string& actual, const std::string& expected, double tolerance)
+::testing::AssertionResult sameDatagram(const std::string& actual, const std::string& expected,
+                                        double tolerance)
 {
     std::vector<double> a;
     std::vector<double> e;
@@ -185,8 +186,8 @@ TEST_F(RolesEndToEnd, AgentAPlaysEachRole)
             });
             break;
         default:
-            expected = expectedDatagram(role.scene,
-                                        [](WorldData& w, BasicPlayer& p) { p.runWithBallTo(w.getShootPoint(), 1.0); });
+            expected = expectedDatagram(
+                role.scene, [](WorldData& w, BasicPlayer& p) { p.runWithBallTo(w.getShootPoint(), 1.0); });
             break;
         }
         EXPECT_TRUE(sameDatagram(*sent, expected, 0.01));

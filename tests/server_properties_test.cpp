@@ -45,7 +45,8 @@ TEST(XmlProperties, ReadTakesEveryChildByTag)
         std::string text;
         Table expected;
     } cases[] = {
-        {"<properties><port_team_yellow>3000</port_team_yellow><port_team_blue>3001</port_team_blue></properties>",
+        {"<properties><port_team_yellow>3000</port_team_yellow><port_team_blue>3001</port_team_blue></"
+         "properties>",
          {{"port_team_yellow", "3000"}, {"port_team_blue", "3001"}}},
         {"<properties><a>1</a><a>2</a></properties>", {{"a", "2"}}},
         {"<properties><empty/><also></also></properties>", {{"empty", ""}, {"also", ""}}},
@@ -136,7 +137,8 @@ TEST(ServerToClientParameters, MergesEveryPropertiesChild)
         std::string text;
         Table expected;
     } cases[] = {
-        {"<parameters><properties><a>1</a><b>1</b></properties><properties><b>2</b></properties></parameters>",
+        {"<parameters><properties><a>1</a><b>1</b></properties><properties><b>2</b></properties></"
+         "parameters>",
          {{"a", "1"}, {"b", "2"}}},
         // Other children are skipped; without a "properties" child the table is empty.
         {"<parameters><other><a>1</a></other></parameters>", {}},

@@ -27,7 +27,8 @@ protected:
     // Away from the box, or away from the goal line band and out to the side.
     static cartesian_t outward(Line line)
     {
-        if (line == BOX_BOTTOM || line == GOAL_LINE_BAND) return {0, -1};
+        if (line == BOX_BOTTOM || line == GOAL_LINE_BAND)
+            return {0, -1};
         return line == BOX_LEFT || line == WIDE_LEFT ? cartesian_t{-1, 0} : cartesian_t{1, 0};
     }
     // How far outward across `line` the robot sees itself, mm.
@@ -36,13 +37,20 @@ protected:
         const cartesian_t me = world.getMyGlobalPos(1);
         const double L = world.getFieldLength(0);
         switch (line) {
-        case BOX_BOTTOM: return L / 3.2 - me.y;
-        case BOX_RIGHT: return me.x - (pole2().x + 10);
-        case BOX_LEFT: return (pole1().x - 10) - me.x;
-        case GOAL_LINE_BAND: return L / 2.6 - me.y;
-        case WIDE_RIGHT: return me.x - (pole2().x + 30);
-        case WIDE_LEFT: return (pole1().x - 30) - me.x;
-        case AS_PLACED: break;
+        case BOX_BOTTOM:
+            return L / 3.2 - me.y;
+        case BOX_RIGHT:
+            return me.x - (pole2().x + 10);
+        case BOX_LEFT:
+            return (pole1().x - 10) - me.x;
+        case GOAL_LINE_BAND:
+            return L / 2.6 - me.y;
+        case WIDE_RIGHT:
+            return me.x - (pole2().x + 30);
+        case WIDE_LEFT:
+            return (pole1().x - 30) - me.x;
+        case AS_PLACED:
+            break;
         }
         return 0;
     }
@@ -58,8 +66,14 @@ protected:
         const auto seen = [this, line]() { return seenAcross(line); };
         ASSERT_TRUE(loadSeenPast(world, me, outward(line), across, sceneAt, seen));
     }
-    void expectRunWithBallTo(cartesian_t target, double rate) { expectAsIf(&BasicPlayer::runWithBallTo, target, rate); }
-    void expectDribbleTo(cartesian_t target, double rate) { expectAsIf(&BasicPlayer::Drible_runWithBallTo, target, rate); }
+    void expectRunWithBallTo(cartesian_t target, double rate)
+    {
+        expectAsIf(&BasicPlayer::runWithBallTo, target, rate);
+    }
+    void expectDribbleTo(cartesian_t target, double rate)
+    {
+        expectAsIf(&BasicPlayer::Drible_runWithBallTo, target, rate);
+    }
 };
 
 TEST_F(Shot, AimsInsideThePostAwayFromTheKeeper)
@@ -124,8 +138,8 @@ TEST_F(Shot, ShootingBoxBounds)
         cartesian_t me;
         cartesian_t keeper;
         bool inBox;
-        Line line = AS_PLACED;   // or placed where the robot sees itself
-        double across = 0;       // mm outward across that line (negative: inside)
+        Line line = AS_PLACED;  // or placed where the robot sees itself
+        double across = 0;      // mm outward across that line (negative: inside)
     };
     // L/3.2 = 1250; pole2.x + 10 = 360 (the world model's estimates of the
     // field and of the robot's place are good to a millimetre or so, so the
@@ -173,8 +187,8 @@ TEST_F(Shot, WideNearTheGoalLineRunsToTheCentre)
         const char* what;
         cartesian_t me;
         bool toCentre;
-        Line line = AS_PLACED;   // or placed where the robot sees itself
-        double across = 0;       // mm outward across that line
+        Line line = AS_PLACED;  // or placed where the robot sees itself
+        double across = 0;      // mm outward across that line
     };
     // L/2.6 = 1538.5; pole2.x + 30 = 380.
     const Case cases[] = {
@@ -193,8 +207,10 @@ TEST_F(Shot, WideNearTheGoalLineRunsToTheCentre)
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(loadShotAcross(c.me, {0, 1900}, c.line, c.across));
         player.shootTOgoal();
-        if (c.toCentre) expectRunWithBallTo({0, 0}, 0.5);
-        else expectDribbleTo(goal(), 0.5);
+        if (c.toCentre)
+            expectRunWithBallTo({0, 0}, 0.5);
+        else
+            expectDribbleTo(goal(), 0.5);
     }
 }
 
@@ -232,7 +248,7 @@ protected:
 TEST_F(Escape, SideEscapesOnThe41stCallBeyondTheSideLine)
 {
     int result = -1;
-    standAt({1492, 300});   // W/2 - 5 = 1495: within
+    standAt({1492, 300});  // W/2 - 5 = 1495: within
     EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "");
     EXPECT_EQ(result, 0);
 
@@ -242,7 +258,7 @@ TEST_F(Escape, SideEscapesOnThe41stCallBeyondTheSideLine)
         EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "");
         EXPECT_EQ(result, 0) << call;
     }
-    EXPECT_TRUE(isWheels(player, 0, 0));   // nothing set while counting
+    EXPECT_TRUE(isWheels(player, 0, 0));  // nothing set while counting
     EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "\n[Conflict][tmp: 41]\n[Escaped]");
     EXPECT_EQ(result, 1);
     const cartesian_t me = world.getMyGlobalPos(1);
@@ -253,7 +269,8 @@ TEST_F(Escape, SideEscapesOnThe41stCallBeyondTheSideLine)
     standAt({-1492, 300});  // back within: cleared
     EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "");
     standAt({-1498, 300});  // the other side line counts as well, from 1
-    for (int call = 1; call <= 40; ++call) capture(&BasicPlayer::conflict_fieldsides_x, result);
+    for (int call = 1; call <= 40; ++call)
+        capture(&BasicPlayer::conflict_fieldsides_x, result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "\n[Conflict][tmp: 41]\n[Escaped]");
     EXPECT_EQ(result, 1);
@@ -264,7 +281,7 @@ TEST_F(Escape, SideEscapesOnThe41stCallBeyondTheSideLine)
 TEST_F(Escape, EndEscapesOnThe41stCallBeyondTheEndLine)
 {
     int result = -1;
-    standAt({100, 2016});   // L/2 + 20 = 2020: not beyond
+    standAt({100, 2016});  // L/2 + 20 = 2020: not beyond
     EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "");
     EXPECT_EQ(result, 0);
 
@@ -273,7 +290,8 @@ TEST_F(Escape, EndEscapesOnThe41stCallBeyondTheEndLine)
         EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "");
         EXPECT_EQ(result, 0) << call;
     }
-    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "\n\t\t\t\tconflict with sides!\n[Escaped]");
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result),
+              "\n\t\t\t\tconflict with sides!\n[Escaped]");
     EXPECT_EQ(result, 1);
     const cartesian_t me = world.getMyGlobalPos(1);
     expectEscapeTo({me.x, -me.y});
@@ -281,9 +299,11 @@ TEST_F(Escape, EndEscapesOnThe41stCallBeyondTheEndLine)
     standAt({100, -2016});  // cleared
     EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "");
     standAt({100, -2024});
-    for (int call = 1; call <= 40; ++call) capture(&BasicPlayer::conflict_fieldsides_y, result);
+    for (int call = 1; call <= 40; ++call)
+        capture(&BasicPlayer::conflict_fieldsides_y, result);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "\n\t\t\t\tconflict with sides!\n[Escaped]");
+    EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result),
+              "\n\t\t\t\tconflict with sides!\n[Escaped]");
     EXPECT_EQ(result, 1);
     standAt({0, 0});
     capture(&BasicPlayer::conflict_fieldsides_y, result);
@@ -301,8 +321,8 @@ TEST_F(Escape, MarginsAreFiveInsideTheSidesAndTwentyBeyondTheEnds)
     struct Case {
         const char* what;
         Bound bound;
-        double along;   // the other coordinate, mm
-        double past;    // how far beyond the bound the robot sees itself, mm
+        double along;  // the other coordinate, mm
+        double past;   // how far beyond the bound the robot sees itself, mm
     };
     const Case cases[] = {
         {"half a mm inside x = W/2 - 5", RIGHT_SIDE, 1200, -0.5},
@@ -317,12 +337,13 @@ TEST_F(Escape, MarginsAreFiveInsideTheSidesAndTwentyBeyondTheEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const bool side = c.bound == RIGHT_SIDE || c.bound == LEFT_SIDE;
-        int (BasicPlayer::*const escape)() = side ? &BasicPlayer::conflict_fieldsides_x
-                                                  : &BasicPlayer::conflict_fieldsides_y;
+        int (BasicPlayer::*const escape)() =
+            side ? &BasicPlayer::conflict_fieldsides_x : &BasicPlayer::conflict_fieldsides_y;
         // Outward from the field, and the bound as nominally placed.
-        const cartesian_t out = c.bound == RIGHT_SIDE ? cartesian_t{1, 0}
-                                : c.bound == LEFT_SIDE ? cartesian_t{-1, 0}
-                                : c.bound == OPPONENT_END ? cartesian_t{0, 1} : cartesian_t{0, -1};
+        const cartesian_t out = c.bound == RIGHT_SIDE     ? cartesian_t{1, 0}
+                                : c.bound == LEFT_SIDE    ? cartesian_t{-1, 0}
+                                : c.bound == OPPONENT_END ? cartesian_t{0, 1}
+                                                          : cartesian_t{0, -1};
         const double nominal = side ? kWidth / 2 - 5 : kLength / 2 + 20;
         const auto spot = [&](double past) {
             const double across = nominal + past;
@@ -338,7 +359,8 @@ TEST_F(Escape, MarginsAreFiveInsideTheSidesAndTwentyBeyondTheEnds)
         standAt({0, 0});
         capture(escape, result);
         standAt(spot(5));
-        for (int call = 1; call <= 40; ++call) capture(escape, result);
+        for (int call = 1; call <= 40; ++call)
+            capture(escape, result);
         ASSERT_EQ(result, 0);
         ASSERT_TRUE(loadSeenPast(world, spot(c.past), out, c.past, standingAt, seenPast));
         const std::string printed = capture(escape, result);
@@ -365,7 +387,8 @@ TEST_F(Escape, CountersAreSeparate)
     capture(&BasicPlayer::conflict_fieldsides_x, result);
     capture(&BasicPlayer::conflict_fieldsides_y, result);
     standAt({1498, 0});
-    for (int call = 1; call <= 40; ++call) capture(&BasicPlayer::conflict_fieldsides_x, result);
+    for (int call = 1; call <= 40; ++call)
+        capture(&BasicPlayer::conflict_fieldsides_x, result);
     // A robot at a side line but on the field lengthwise clears the end counter only.
     EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_y, result), "");
     EXPECT_EQ(capture(&BasicPlayer::conflict_fieldsides_x, result), "\n[Conflict][tmp: 41]\n[Escaped]");

@@ -365,8 +365,10 @@ TEST_F(SkillScene, CartesianTargetsGoThroughThePolarMembers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.goalie) player.ax_go_to_goalie(c.target);
-        else player.ax_go_to(c.target);
+        if (c.goalie)
+            player.ax_go_to_goalie(c.target);
+        else
+            player.ax_go_to(c.target);
         EXPECT_TRUE(isWheels(player, c.left, c.right));
         EXPECT_EQ(player.getBack(), c.back);
     }
@@ -378,12 +380,12 @@ TEST_F(SkillScene, GoToAgainstSlidesTowardTheBall)
 {
     struct Case {
         const char* what;
-        double x;         // on the line y = -L/2 + 25
-        double heading;   // degrees
-        double ball;      // degrees relative to the robot
-        double speed;     // straight speed; 0 stops
+        double x;        // on the line y = -L/2 + 25
+        double heading;  // degrees
+        double ball;     // degrees relative to the robot
+        double speed;    // straight speed; 0 stops
     };
-    const double kHair = 1e-6;   // degrees: just past a bound of the ball's angle
+    const double kHair = 1e-6;  // degrees: just past a bound of the ball's angle
     const Case cases[] = {
         {"ball square right", 0, 0, 90, 0},
         {"ball square left", 0, 0, -90, 0},
@@ -434,7 +436,7 @@ TEST_F(SkillScene, GoToAgainstSlidesTowardTheBall)
     }
     load(field().me(1, {0, -kLength / 2 + 25}, 0));
     player.ax_go_to_against(vector_t{300, kNaN});
-    EXPECT_TRUE(isWheels(player, -72, -72));   // an angle that is not a number counts as behind
+    EXPECT_TRUE(isWheels(player, -72, -72));  // an angle that is not a number counts as behind
 }
 
 // The post margins and the 5 degrees toward the turning point are taken from
@@ -455,10 +457,14 @@ protected:
         const double L = world.getFieldLength(0);
         const double facing = world.globalCTolocalP(cartesian_t{400, -L / 2 + 25}).angle * 180 / kPi;
         switch (bound) {
-        case RightPost: return x - halfMouth;
-        case LeftPost: return -halfMouth - x;
-        case FacingRight: return facing - 5;
-        case FacingLeft: return -5 - facing;
+        case RightPost:
+            return x - halfMouth;
+        case LeftPost:
+            return -halfMouth - x;
+        case FacingRight:
+            return facing - 5;
+        case FacingLeft:
+            return -5 - facing;
         }
         return 0;
     }
@@ -476,7 +482,7 @@ protected:
     double placeNear(Bound bound, bool beyond)
     {
         const bool post = bound == RightPost || bound == LeftPost;
-        const double span = post ? 3 : 0.05;   // mm or degrees either way
+        const double span = post ? 3 : 0.05;  // mm or degrees either way
         const int steps = 300;
         double best = 0;
         double bestPast = beyond ? INFINITY : -INFINITY;
@@ -499,9 +505,9 @@ TEST_F(GoToAgainstNearItsBounds, PostMarginsAndFacingTheTurningPoint)
     struct Case {
         const char* what;
         Bound bound;
-        bool beyond;    // just past the bound, else just short of it
-        double ball;    // degrees relative to the robot
-        double speed;   // straight speed; 0 stops
+        bool beyond;   // just past the bound, else just short of it
+        double ball;   // degrees relative to the robot
+        double speed;  // straight speed; 0 stops
     };
     const Case cases[] = {
         {"just inside the right margin", RightPost, false, 30, 90},

@@ -69,7 +69,10 @@ const FirstCalls kFirstCalls[] = {
      }},
 };
 
-void PrintTo(const FirstCalls& sequence, std::ostream* os) { *os << sequence.name; }
+void PrintTo(const FirstCalls& sequence, std::ostream* os)
+{
+    *os << sequence.name;
+}
 
 class FreshStraightGoalie : public StraightGoalie,
                             public ::testing::WithParamInterface<std::tuple<StraightKeeper, FirstCalls>> {
@@ -82,8 +85,8 @@ protected:
             ++number;
             load(keeperScene(k, call.me, call.heading, call.ball, call.time));
             (run.*k.keeper)(world, player);
-            const StraightCase expectation = {sequence.name, call.path, call.me, call.heading,
-                                              call.older, 0, call.newer, 0};
+            const StraightCase expectation = {sequence.name, call.path, call.me,    call.heading,
+                                              call.older,    0,         call.newer, 0};
             expectPath(k, expectation);
             EXPECT_TRUE(sameCommand(player, expected)) << k.name << ", call " << number;
         }

@@ -20,9 +20,8 @@ TEST_P(StraightPaths, SetsThePathsCommand)
     for (const StraightKeeper& k : {kStraight, kStraightMove}) {
         std::string before;
         const StraightCase& c = GetParam();
-        const std::string out =
-            sampledCall(k.keeper, keeperScene(k, c.me, c.heading, c.ballA, c.timeA),
-                        keeperScene(k, c.me, c.heading, c.ballB, c.timeB), &before);
+        const std::string out = sampledCall(k.keeper, keeperScene(k, c.me, c.heading, c.ballA, c.timeA),
+                                            keeperScene(k, c.me, c.heading, c.ballB, c.timeB), &before);
         expectPath(k, c);
         EXPECT_TRUE(sameCommand(player, expected)) << k.name;
         EXPECT_EQ(out, "") << k.name;
@@ -93,7 +92,7 @@ TEST_P(StraightBand, ReturnsWithHysteresis)
     const struct {
         double aboveLine;  // mm
         bool returns;
-    // clang-format off
+        // clang-format off
     } steps[] = {
         {0, false},  // on the line, facing: the band is 30
         {20, false},
@@ -169,7 +168,7 @@ TEST_P(StraightBand, TurnsAtTheFacingTolerance)
         cartesian_t me;
         double seenAt;  // degrees to the right at which the robot sees the turning point
         int turn;       // -1 left, 0 none, 1 right
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {onLine, T + 0.1, 1},
         {onLine, T - 0.1, 0},

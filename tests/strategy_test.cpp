@@ -106,8 +106,10 @@ TEST_P(LoneRules, FieldPlayersRunWithTheBall)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, LoneRules,
-                         ::testing::Values(LoneCase{"Role1", 1, {200, 0}, false}, LoneCase{"Role2", 2, {200, 0}, false},
-                                           LoneCase{"Role3", 3, {200, 0}, false}, LoneCase{"Role4", 4, {200, 0}, false},
+                         ::testing::Values(LoneCase{"Role1", 1, {200, 0}, false},
+                                           LoneCase{"Role2", 2, {200, 0}, false},
+                                           LoneCase{"Role3", 3, {200, 0}, false},
+                                           LoneCase{"Role4", 4, {200, 0}, false},
                                            LoneCase{"Id9", 9, {200, 0}, false},
                                            // shoot_area 1: inside the attacking quarter, wide view
                                            LoneCase{"Role3ShootingArea", 3, {200, 1200}, true},
@@ -173,13 +175,13 @@ TEST_P(SideConflict, EscapeEndsThePass)
 
 INSTANTIATE_TEST_SUITE_P(
     Sides, SideConflict,
-    ::testing::Values(ConflictCase{"FieldPlayerAtSideLine", 1, {1250, 0}, true, "\n[Conflict][tmp: 41]\n[Escaped]"},
-                      ConflictCase{"GoalkeeperAtSideLine", 0, {1250, -1000}, true,
-                                   "\n[Conflict][tmp: 41]\n[Escaped]"},
-                      ConflictCase{"FieldPlayerBeyondEndLine", 3, {0, 1850}, false,
-                                   "\n\t\t\t\tconflict with sides!\n[Escaped]"},
-                      ConflictCase{"GoalkeeperBeyondEndLine", 0, {0, -1850}, false,
-                                   "\n\t\t\t\tconflict with sides!\n[Escaped]"}),
+    ::testing::Values(
+        ConflictCase{"FieldPlayerAtSideLine", 1, {1250, 0}, true, "\n[Conflict][tmp: 41]\n[Escaped]"},
+        ConflictCase{"GoalkeeperAtSideLine", 0, {1250, -1000}, true, "\n[Conflict][tmp: 41]\n[Escaped]"},
+        ConflictCase{
+            "FieldPlayerBeyondEndLine", 3, {0, 1850}, false, "\n\t\t\t\tconflict with sides!\n[Escaped]"},
+        ConflictCase{
+            "GoalkeeperBeyondEndLine", 0, {0, -1850}, false, "\n\t\t\t\tconflict with sides!\n[Escaped]"}),
     [](const ::testing::TestParamInfo<ConflictCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -353,13 +355,16 @@ TEST_P(BackPass, ChoosesTheTarget)
     EXPECT_EQ(skillcheck::pending(player).kind, KICK);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, BackPass,
-    ::testing::Values(PassCase{"NoOpponent", 1, 0, true, -1}, PassCase{"Role1OpponentFar", 1, 41, true, 3},
-                      PassCase{"Role1OpponentAt40", 1, 40, true, 2}, PassCase{"Role2OpponentFar", 2, 41, true, 4},
-                      PassCase{"Role2OpponentAt40", 2, 40, true, 1},
-                      PassCase{"PlusTwoNotFoundKeepsPassPoint", 1, 41, false, -1}),
-    [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, BackPass,
+                         ::testing::Values(PassCase{"NoOpponent", 1, 0, true, -1},
+                                           PassCase{"Role1OpponentFar", 1, 41, true, 3},
+                                           PassCase{"Role1OpponentAt40", 1, 40, true, 2},
+                                           PassCase{"Role2OpponentFar", 2, 41, true, 4},
+                                           PassCase{"Role2OpponentAt40", 2, 40, true, 1},
+                                           PassCase{"PlusTwoNotFoundKeepsPassPoint", 1, 41, false, -1}),
+                         [](const ::testing::TestParamInfo<PassCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // An id whose partner uid would pass the int limit keeps the pass point.
 TEST_F(MatchPlay, PartnerBeyondTheIdLimitKeepsThePassPoint)
@@ -415,16 +420,17 @@ TEST_P(ForwardSupport, BesideTheOtherForward)
     EXPECT_TRUE(sameCommand(player, expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Holders, ForwardSupport,
-    ::testing::Values(SupportCase{"Role3BesideRole4", 3, 4, -1150, -60},
-                      SupportCase{"Role3HolderJustAboveAThird", 3, 4, -1199.75, -60},
-                      SupportCase{"Role3HolderJustBelowAThird", 3, 4, -1200.5, 0},
-                      SupportCase{"Role3HolderTooDeep", 3, 4, -1250, 0},
-                      SupportCase{"Role4BesideRole3", 4, 3, -1150, 60},
-                      SupportCase{"Role4HolderTooDeep", 4, 3, -1250, 0},
-                      SupportCase{"Role3HolderNotAForward", 3, 1, -1150, 0}),
-    [](const ::testing::TestParamInfo<SupportCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Holders, ForwardSupport,
+                         ::testing::Values(SupportCase{"Role3BesideRole4", 3, 4, -1150, -60},
+                                           SupportCase{"Role3HolderJustAboveAThird", 3, 4, -1199.75, -60},
+                                           SupportCase{"Role3HolderJustBelowAThird", 3, 4, -1200.5, 0},
+                                           SupportCase{"Role3HolderTooDeep", 3, 4, -1250, 0},
+                                           SupportCase{"Role4BesideRole3", 4, 3, -1150, 60},
+                                           SupportCase{"Role4HolderTooDeep", 4, 3, -1250, 0},
+                                           SupportCase{"Role3HolderNotAForward", 3, 1, -1150, 0}),
+                         [](const ::testing::TestParamInfo<SupportCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct ShotCase {
     const char* name;
@@ -466,9 +472,12 @@ TEST_P(ForwardHolder, ShootsRunsOrDribbles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, ForwardHolder,
-                         ::testing::Values(ShotCase{"Shoot", {200, 1200}, 1}, ShotCase{"NarrowView", {1000, 1000}, -1},
+                         ::testing::Values(ShotCase{"Shoot", {200, 1200}, 1},
+                                           ShotCase{"NarrowView", {1000, 1000}, -1},
                                            ShotCase{"Dribble", {200, 0}, 0}),
-                         [](const ::testing::TestParamInfo<ShotCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ShotCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A negative id gives a role outside 0..4: the robot drives to the ball.
 TEST_F(MatchPlay, NegativeIdChasesTheBall)

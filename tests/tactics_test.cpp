@@ -160,7 +160,7 @@ TEST(Regions, Centres)
     const struct {
         int id;
         cartesian_t centre;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, {-0.4 * W, -5 * L / 12}}, {29, {0.4 * W, 5 * L / 12}}, {12, {0, -L / 12}}, {8, {0.2 * W, -3 * L / 12}},
         // An id off the grid has the field centre.
@@ -211,7 +211,8 @@ TEST(Formation, StrategicPositionPullsTheHomeTowardTheBall)
 
     ASSERT_TRUE(loadScene(world, scene(1, {0, -700}).ball({1200, 1500})));
     EXPECT_TRUE(near(world.getMyStrPos(0), world.getMyHomePos(0), 0));
-    EXPECT_TRUE(near(world.getMyStrPos(4), {0.4 * W + 0.4f * (1200 - 0.4 * W), -L / 12 + 0.45f * (1500 + L / 12)}, 1));
+    EXPECT_TRUE(near(world.getMyStrPos(4),
+                     {0.4 * W + 0.4f * (1200 - 0.4 * W), -L / 12 + 0.45f * (1500 + L / 12)}, 1));
 }
 
 TEST(Formation, StrategicPositionNeedsTheBall)
@@ -224,7 +225,8 @@ TEST(Formation, StrategicPositionNeedsTheBall)
     } catch (const ClientException& e) {
         EXPECT_STREQ(e.what(), "World::ax_ball() request on lost agent");
     }
-    EXPECT_TRUE(near(world.getMyHomePos(3), {-0.4 * world.getFieldWidth(0), -world.getFieldLength(0) / 12}, 1e-9));
+    EXPECT_TRUE(
+        near(world.getMyHomePos(3), {-0.4 * world.getFieldWidth(0), -world.getFieldLength(0) / 12}, 1e-9));
 }
 
 // ---------------------------------------------------------------------------
@@ -333,9 +335,11 @@ TEST(PassPoint, NearestRegionAheadAndTheWingsRule)
         WorldData world(0, 1, TEAM_YELLOW);
         const int goalkeeper = c.id - c.id % 5;
         const int mate = c.id % 5 == 1 ? c.id + 1 : c.id - 1;
-        ASSERT_TRUE(loadScene(world, scene(c.id, c.me).teammate(goalkeeper, {0, -1900}).teammate(mate, {-1400, 1900})));
+        ASSERT_TRUE(loadScene(
+            world, scene(c.id, c.me).teammate(goalkeeper, {0, -1900}).teammate(mate, {-1400, 1900})));
         cartesian_t expected = c.region == -1 ? cartesian_t{0, 0} : world.getCenterOfRegion(c.region);
-        EXPECT_TRUE(near(world.getPassPoint(), expected, 1e-9)) << "robot " << c.id << " at (" << c.me.x << ", " << c.me.y << ")";
+        EXPECT_TRUE(near(world.getPassPoint(), expected, 1e-9))
+            << "robot " << c.id << " at (" << c.me.x << ", " << c.me.y << ")";
     }
 }
 
@@ -475,7 +479,8 @@ TEST(StuckBot, EntryTestsReturnFalseAndTouchNothing)
 {
     WorldData world(0, 1, TEAM_YELLOW);
     // Three of the four teammates found; teammate 4 stands still 30 mm from the robot.
-    SceneBuilder s = scene(1, {0, 0}).teammate(0, {0, -1900}).teammate(2, {-800, 800}, false).teammate(4, {0, 30});
+    SceneBuilder s =
+        scene(1, {0, 0}).teammate(0, {0, -1900}).teammate(2, {-800, 800}, false).teammate(4, {0, 30});
     settleBot(world, 4, s);
     for (int call = 1; call <= 69; ++call)
         ASSERT_FALSE(world.isBotStopped(4)) << call;
@@ -500,7 +505,11 @@ TEST(StuckBot, Conditions)
         // With the whole team found, a field player is its own closest: still
         // for more than 70 calls is enough, far from everyone.
         {"whole team found, teammate 4 alone in mid-field",
-         scene(1, {0, -1000}).teammate(0, {0, -1900}).teammate(2, {-1000, 0}).teammate(3, {1000, 0}).teammate(4, {0, 800}),
+         scene(1, {0, -1000})
+             .teammate(0, {0, -1900})
+             .teammate(2, {-1000, 0})
+             .teammate(3, {1000, 0})
+             .teammate(4, {0, 800}),
          71},
         // With fewer found, the contact test asks about the robot itself.
         {"three found, teammate 4 30 mm from the robot",
@@ -554,7 +563,10 @@ TEST(StuckBot, OneCounterForAllTeammates)
 {
     WorldData world(0, 1, TEAM_YELLOW);
     // The whole team found: either teammate alone would be stuck after 71 calls.
-    SceneBuilder s = scene(1, {0, -1000}).teammate(0, {0, -1900}).teammate(2, {-500, 0}).teammate(3, {500, 0})
+    SceneBuilder s = scene(1, {0, -1000})
+                         .teammate(0, {0, -1900})
+                         .teammate(2, {-500, 0})
+                         .teammate(3, {500, 0})
                          .teammate(4, {0, 800});
     settleBot(world, 2, s);
     for (int call = 0; call < 200; ++call) {
@@ -649,7 +661,7 @@ TEST(BetweenAngles, DegreesBetweenTwoDirections)
         double a;
         double b;
         double between;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {100, -100, 160}, {30, -20, 50}, {100, -80, 180}, {10, 40, 30}, {-100, -170, 70},
         {90, -90, 180},   {-135, 135, 90}, {0, 0, 0},      {0, -45, 45}, {nan, 20, 0},
@@ -673,7 +685,7 @@ TEST(OppThreatBall, CloseOpponentAtTheRobotsFeet)
         std::vector<cartesian_t> opponents;
         bool threat;
         int id = 1;  // the robot's uid
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"opponent 90 mm from the ball, ahead", 90, {0, 30}, {{0, 120}}, true},
         {"ball 49 mm away", 90, {0, 49}, {{0, 100}}, true},
@@ -764,9 +776,9 @@ TEST(TacticsBodies, ProbeTellsTheBodiesApart)
     EXPECT_EQ(failing(tacticsprobe::kAgentC),
               (std::set<std::string>{"getMyHomePos role 2", "getMyStrPos role 1", "getMyStrPos role 2"}));
     EXPECT_EQ(failing(tacticsprobe::kPenalty),
-              (std::set<std::string>{"getMyHomePos role 1", "getMyHomePos role 2", "getMyHomePos role 3",
-                                     "getMyHomePos role 4", "getMyStrPos role 1", "getMyStrPos role 2",
-                                     "getMyStrPos role 3", "getMyStrPos role 4",
-                                     "getPassPoint role 1, best straight ahead", "getPassPoint role 3, weights",
-                                     "isOppThreatBall, close opponent ahead", "getShootPoint line"}));
+              (std::set<std::string>{
+                  "getMyHomePos role 1", "getMyHomePos role 2", "getMyHomePos role 3", "getMyHomePos role 4",
+                  "getMyStrPos role 1", "getMyStrPos role 2", "getMyStrPos role 3", "getMyStrPos role 4",
+                  "getPassPoint role 1, best straight ahead", "getPassPoint role 3, weights",
+                  "isOppThreatBall, close opponent ahead", "getShootPoint line"}));
 }

@@ -31,7 +31,10 @@ protected:
     }
 
     static timeval& startTime(Timer& timer) { return timer.getStartTime(); }
-    static void printStartTime(const Timer& timer, const std::string& caller) { timer.printStartTime(caller); }
+    static void printStartTime(const Timer& timer, const std::string& caller)
+    {
+        timer.printStartTime(caller);
+    }
     static void printTime(const Timer& timer, const timeval& span, const std::string& label,
                           const std::string& caller)
     {
@@ -85,7 +88,8 @@ TEST_F(TimerTest, NewTimerIsPausedAndNotStarted)
 
         testing::internal::CaptureStdout();
         timeval span = timer.getSpentTimevalTime();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "An error occured: Timer wasn't initialized at all.\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "An error occured: Timer wasn't initialized at all.\n");
         EXPECT_EQ(span.tv_sec, 0);
         EXPECT_EQ(span.tv_usec, 0);
     }

@@ -63,7 +63,8 @@ TEST(ReadDatagram, WellFormedMessageReplacesTheHeldOne)
 {
     WorldData world(0, 1, TEAM_YELLOW);
     std::string out = outputOf([&] {
-        EXPECT_TRUE(loadScene(world, scene().me(3, {0, 0}, 90).time(12.5).playMode("warn ending").teammate(2, {0, 500})));
+        EXPECT_TRUE(loadScene(
+            world, scene().me(3, {0, 0}, 90).time(12.5).playMode("warn ending").teammate(2, {0, 500})));
     });
     EXPECT_EQ(out, "");
     EXPECT_EQ(world.ax_time(), 12.5);
@@ -72,7 +73,8 @@ TEST(ReadDatagram, WellFormedMessageReplacesTheHeldOne)
     EXPECT_EQ(world.hy_number_found_teammates(), 1);
 
     // Nothing of the previous message survives: no robots, no flags.
-    ASSERT_TRUE(loadScene(world, "<worldData><time>13</time><agent_id>4</agent_id><status>found</status></worldData>"));
+    ASSERT_TRUE(loadScene(
+        world, "<worldData><time>13</time><agent_id>4</agent_id><status>found</status></worldData>"));
     EXPECT_EQ(world.ax_time(), 13);
     EXPECT_EQ(world.ax_my_id(), 4);
     EXPECT_EQ(world.hy_number_found_teammates(), 0);
@@ -85,8 +87,12 @@ TEST(ReadDatagram, WellFormedMessageReplacesTheHeldOne)
 // would think itself lost.
 TEST(ReadDatagram, TextThatIsNotXmlDoesNotRead)
 {
-    const std::vector<std::string> texts = {"", "not xml", "<worldData><time>1</time>", std::string("\0", 1),
-                                            "<worldData></wrong>", "<worldData>\xED\xB3\xBF</worldData>"};
+    const std::vector<std::string> texts = {"",
+                                            "not xml",
+                                            "<worldData><time>1</time>",
+                                            std::string("\0", 1),
+                                            "<worldData></wrong>",
+                                            "<worldData>\xED\xB3\xBF</worldData>"};
     for (const std::string& text : texts) {
         WorldData world(0, 1, TEAM_YELLOW);
         ASSERT_TRUE(loadScene(world, scene()));
@@ -102,12 +108,14 @@ TEST(ReadDatagram, UnknownLeafEndsTheRead)
     WorldData world(0, 1, TEAM_YELLOW);
     bool read = true;
     std::string out = outputOf([&] {
-        read = world.readDatagram("<worldData><time>7</time><agent_id>2</agent_id><weather>rain</weather>"
-                                  "<status>found</status></worldData>");
+        read = world.readDatagram(
+            "<worldData><time>7</time><agent_id>2</agent_id><weather>rain</weather>"
+            "<status>found</status></worldData>");
     });
     EXPECT_FALSE(read);
-    EXPECT_EQ(out, "Some error occurred while trying to read message received by server.\n"
-                   "Error processing XML data\n");
+    EXPECT_EQ(out,
+              "Some error occurred while trying to read message received by server.\n"
+              "Error processing XML data\n");
     // Filled as far as the reader got, on a fresh message: the own entry was
     // never built.
     EXPECT_EQ(world.ax_time(), 7);
@@ -275,8 +283,8 @@ TEST(MessageQueries, GameIsOnOnlyForTheExactPlayModes)
     const struct {
         const char* mode;
         bool on;
-    } cases[] = {{"play on", true},     {"warn ending", true}, {"Play on", false},  {"play on ", false},
-                 {" play on", false},   {"time over", false},  {"kick off", false}, {"", false}};
+    } cases[] = {{"play on", true},   {"warn ending", true}, {"Play on", false},  {"play on ", false},
+                 {" play on", false}, {"time over", false},  {"kick off", false}, {"", false}};
     WorldData world(0, 1, TEAM_YELLOW);
     for (const auto& c : cases) {
         ASSERT_TRUE(loadScene(world, scene().playMode(c.mode)));
@@ -288,8 +296,9 @@ TEST(MessageQueries, GameIsOnOnlyForTheExactPlayModes)
 TEST(MessageQueries, BallIsTheMessageBallWidened)
 {
     WorldData world(0, 1, TEAM_YELLOW);
-    ASSERT_TRUE(loadScene(world, "<worldData><agent_id>1</agent_id><status>found</status>"
-                                 "<ball><dist>812</dist><angle>-45.5</angle></ball></worldData>"));
+    ASSERT_TRUE(loadScene(world,
+                          "<worldData><agent_id>1</agent_id><status>found</status>"
+                          "<ball><dist>812</dist><angle>-45.5</angle></ball></worldData>"));
     vector_t ball = world.ax_ball();
     EXPECT_EQ(ball.length, 812.0);
     EXPECT_EQ(ball.angle, static_cast<double>(static_cast<float>(-45.5 * kPi / 180)));
@@ -301,8 +310,10 @@ TEST(MessageQueries, LostRobotQueriesFail)
     ASSERT_TRUE(loadScene(world, scene().lost().ball({0, 300}).teammate(2, {0, 500}).opponent(7, {0, 600})));
     EXPECT_TRUE(world.ax_i_am_lost());
     EXPECT_EQ(failureOf([&] { world.ax_ball(); }), "World::ax_ball() request on lost agent");
-    EXPECT_EQ(failureOf([&] { world.ax_closest_teammate_to_ball(); }), "World::ax_ball() request on lost agent");
-    EXPECT_EQ(failureOf([&] { world.ax_closest_opponent_to_ball(); }), "World::ax_ball() request on lost agent");
+    EXPECT_EQ(failureOf([&] { world.ax_closest_teammate_to_ball(); }),
+              "World::ax_ball() request on lost agent");
+    EXPECT_EQ(failureOf([&] { world.ax_closest_opponent_to_ball(); }),
+              "World::ax_ball() request on lost agent");
     EXPECT_EQ(failureOf([&] { world.ax_closest_player(); }),
               "World::ax_closest_player() request when agent is lost");
     EXPECT_EQ(failureOf([&] { world.ax_me(); }), "Position request on not found client");
@@ -374,7 +385,7 @@ TEST(Flags, EachMessageHasItsOwnFlags)
         bool present;
         double distance;  // mm
         double degrees;
-    // clang-format off
+        // clang-format off
     } messages[] = {
         {true, 1000, 10}, {true, 2000, -20}, {false, 0, 0}, {true, 1500, 30}, {false, 0, 0}, {false, 0, 0},
         {true, 1000, 10},
@@ -429,7 +440,8 @@ TEST(Flags, TeamRoleFlagsFollowTheColour)
         ASSERT_TRUE(loadScene(world, s));
         for (const auto& c : cases) {
             const char* id = colour == TEAM_BLUE ? c.blue : c.other;
-            EXPECT_TRUE(sameVector((world.*c.query)(), world.hyFlag(id))) << "colour " << colour << ", " << id;
+            EXPECT_TRUE(sameVector((world.*c.query)(), world.hyFlag(id)))
+                << "colour " << colour << ", " << id;
         }
     }
 }
@@ -489,22 +501,22 @@ TEST(Robots, EachMessageHasItsOwnRobots)
         double teammate2Length;  // mm
     } messages[] = {
         {"two teammates, one opponent",
-         scene().me(1, {0, 0}, 90).teammate(2, {0, 700}).teammate(3, {0, 400}).opponent(6, {0, 300}),
-         2, 1, 3, 6, true, true, 700},
+         scene().me(1, {0, 0}, 90).teammate(2, {0, 700}).teammate(3, {0, 400}).opponent(6, {0, 300}), 2, 1, 3,
+         6, true, true, 700},
         {"teammate 2 nearer, opponent 7",
-         scene().me(1, {0, 0}, 90).teammate(2, {0, 200}).opponent(7, {0, 900}),
-         1, 1, 2, 7, true, true, 200},
+         scene().me(1, {0, 0}, 90).teammate(2, {0, 200}).opponent(7, {0, 900}), 1, 1, 2, 7, true, true, 200},
         {"teammate 2 listed, not found",
-         scene().me(1, {0, 0}, 90).teammate(2, {0, 200}, false).teammate(4, {0, 800})
+         scene()
+             .me(1, {0, 0}, 90)
+             .teammate(2, {0, 200}, false)
+             .teammate(4, {0, 800})
              .opponent(6, {0, 300}, false),
          1, 0, 4, -1, true, false, 0},
-        {"teammate 2 not listed",
-         scene().me(1, {0, 0}, 90).teammate(3, {0, 500}),
-         1, 0, 3, -1, false, false, 0},
+        {"teammate 2 not listed", scene().me(1, {0, 0}, 90).teammate(3, {0, 500}), 1, 0, 3, -1, false, false,
+         0},
         {"nobody", scene().me(1, {0, 0}, 90), 0, 0, -1, -1, false, false, 0},
-        {"teammate 2 back",
-         scene().me(1, {0, 0}, 90).teammate(2, {0, 600}).opponent(6, {0, 300}),
-         1, 1, 2, 6, true, true, 600},
+        {"teammate 2 back", scene().me(1, {0, 0}, 90).teammate(2, {0, 600}).opponent(6, {0, 300}), 1, 1, 2, 6,
+         true, true, 600},
     };
     WorldData world(0, 1, TEAM_YELLOW);
     for (const auto& m : messages) {
@@ -517,7 +529,8 @@ TEST(Robots, EachMessageHasItsOwnRobots)
             if (!m.teammate2Listed) {
                 EXPECT_EQ(failureOf([&] { world.ax_teammate_is_found(2); }), "Requested uid 2 was not found")
                     << m.what;
-                EXPECT_EQ(failureOf([&] { world.ax_teammate(2); }), "Requested uid 2 was not found") << m.what;
+                EXPECT_EQ(failureOf([&] { world.ax_teammate(2); }), "Requested uid 2 was not found")
+                    << m.what;
             } else if (!m.teammate2Found) {
                 EXPECT_FALSE(world.ax_teammate_is_found(2)) << m.what;
                 EXPECT_EQ(failureOf([&] { world.ax_teammate(2); }), "Position request on not found client")
@@ -533,7 +546,8 @@ TEST(Robots, EachMessageHasItsOwnRobots)
 TEST(Robots, LookUpFailures)
 {
     WorldData world(0, 1, TEAM_YELLOW);
-    ASSERT_TRUE(loadScene(world, scene().me(1, {0, 0}, 90).teammate(3, {400, 0}, false).opponent(8, {0, 500}, false)));
+    ASSERT_TRUE(loadScene(
+        world, scene().me(1, {0, 0}, 90).teammate(3, {400, 0}, false).opponent(8, {0, 500}, false)));
     const struct {
         const char* what;
         std::string (*call)(WorldData&);
@@ -603,7 +617,8 @@ TEST(ClosestInList, RunningMinimumIsAWholeNumber)
     for (const auto& c : cases) {
         AgentList list = teammatesAt(c.distances);
         vector_t origin{0, 0};
-        EXPECT_EQ(world.ClosestInList(origin, list), c.closest) << c.distances.front() << ", " << c.distances[1 % c.distances.size()];
+        EXPECT_EQ(world.ClosestInList(origin, list), c.closest)
+            << c.distances.front() << ", " << c.distances[1 % c.distances.size()];
     }
     AgentList empty;
     vector_t origin{0, 0};

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BallReading,
     testing::Values(
         BallCase{"Both", "<ball><dist>1200</dist><angle>45.5</angle></ball>", 1200, floatRadians(45.5f)},
-        BallCase{"AnyOrderAttributesIgnored", "<ball x=\"1\"><angle k=\"2\">-30</angle><dist>80</dist></ball>", 80,
-                 floatRadians(-30.0f)},
+        BallCase{"AnyOrderAttributesIgnored",
+                 "<ball x=\"1\"><angle k=\"2\">-30</angle><dist>80</dist></ball>", 80, floatRadians(-30.0f)},
         BallCase{"OnlyAngle", "<ball><angle>90</angle></ball>", 777, floatRadians(90.0f)},
         BallCase{"NoChildren", "<ball><other>5</other></ball>", 777, 0.125f},
         BallCase{"NegativeDistanceModulo", "<ball><dist>-1</dist></ball>", 4294967295u, 0.125f},
@@ -119,16 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "<nickname>ann</nickname><id>7</id>",
                   7, "ann", true, 350, -1.5707963267948966, 270},
         RobotCase{"WholeDegreesOnly", "<angle>45.9</angle>", 0xFFFFFFFFu, "-", true, 0, 45.0 * kPi / 180, 0},
-        RobotCase{"NegativesModulo", "<id>-2</id><dist>-5</dist><orientation>-90</orientation>", 4294967294u, "-",
-                  true, 4294967291u, 0, 4294967206u},
+        RobotCase{"NegativesModulo", "<id>-2</id><dist>-5</dist><orientation>-90</orientation>", 4294967294u,
+                  "-", true, 4294967291u, 0, 4294967206u},
         RobotCase{"StatusOtherText", "<status>lost</status>", 0xFFFFFFFFu, "-", false, 0, 0, 0},
         RobotCase{"StatusOtherCase", "<status>Found</status>", 0xFFFFFFFFu, "-", false, 0, 0, 0},
         RobotCase{"StatusEmpty", "<status/>", 0xFFFFFFFFu, "-", false, 0, 0, 0},
         RobotCase{"StatusWithBlank", "<status>found </status>", 0xFFFFFFFFu, "-", false, 0, 0, 0},
         RobotCase{"UnknownChildSkipped", "<speed>9</speed><id>4</id>", 4, "-", true, 0, 0, 0},
         // Id, distance and orientation are integers: each number ends at the '.'.
-        RobotCase{"IntegersOnly", "<id>2.5e2</id><dist>2.5e2</dist><orientation>2.5e2</orientation>", 2, "-", true,
-                  2, 0, 2}),
+        RobotCase{"IntegersOnly", "<id>2.5e2</id><dist>2.5e2</dist><orientation>2.5e2</orientation>", 2, "-",
+                  true, 2, 0, 2}),
     [](const testing::TestParamInfo<RobotCase>& info) { return std::string(info.param.name); });
 
 TEST(RobotAngle, MultipliedBeforeItIsDivided)
@@ -485,8 +485,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(m.mLastCommand.mRightVelocity, 3.0f);
                         EXPECT_EQ(m.mLastCommand.mLeftVelocity, 4.0f);
                     }},
-        MessageCase{"OnlyWheelVelocities", "<wheel_velocities><right>1</right><left>2</left></wheel_velocities>",
-                    true,
+        MessageCase{"OnlyWheelVelocities",
+                    "<wheel_velocities><right>1</right><left>2</left></wheel_velocities>", true,
                     [](const WorldDataApplication& m) {
                         EXPECT_EQ(m.mLastCommand.mRightVelocity, 0.0f);
                         EXPECT_EQ(m.mLastCommand.mLeftVelocity, 0.0f);
@@ -559,9 +559,9 @@ TEST(MessageReset, ReadingAgainWithoutResetAccumulates)
 TEST(MessageLookUps, FlagsAndRobots)
 {
     WorldDataApplication message;
-    ASSERT_TRUE(message.read(rootOf(
-        "<worldData><flag><id>top_center</id><dist>2500</dist><angle>30.5</angle></flag>"
-        "<teamMate><id>1</id></teamMate></worldData>")));
+    ASSERT_TRUE(
+        message.read(rootOf("<worldData><flag><id>top_center</id><dist>2500</dist><angle>30.5</angle></flag>"
+                            "<teamMate><id>1</id></teamMate></worldData>")));
 
     const vector_t toFlag = message.getVector(message.getFlag("top_center"));
     EXPECT_EQ(toFlag.length, 2500.0);

@@ -61,7 +61,10 @@ struct LeafCase {
     std::string expected;
 };
 
-void PrintTo(const LeafCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const LeafCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class LeafText : public testing::TestWithParam<LeafCase> {};
 
@@ -149,8 +152,14 @@ void expectEveryValueAsTheStreamWritesIt(const std::vector<T>& edges, Bits (*ran
     }
 }
 
-std::uint32_t randomBits32(std::mt19937_64& generator) { return static_cast<std::uint32_t>(generator()); }
-std::uint64_t randomBits64(std::mt19937_64& generator) { return generator(); }
+std::uint32_t randomBits32(std::mt19937_64& generator)
+{
+    return static_cast<std::uint32_t>(generator());
+}
+std::uint64_t randomBits64(std::mt19937_64& generator)
+{
+    return generator();
+}
 
 TEST(LeafNumbers, ReadAsAFreshStreamWritesThem)
 {
@@ -177,7 +186,9 @@ TEST(LeafNumbers, ReadAsAFreshStreamWritesThem)
 class Message : public XMLSerializable {
 public:
     Message(std::string name, bool result, Message* inner = nullptr)
-        : mName(std::move(name)), mResult(result), mInner(inner) {}
+        : mName(std::move(name)), mResult(result), mInner(inner)
+    {
+    }
     bool read(const ZQDocumentSlice&) override { return true; }
     std::string getName() const override { return mName; }
     bool write(std::ostream* doc, unsigned indent) override
@@ -203,7 +214,10 @@ struct NestedCase {
     std::string expected;
 };
 
-void PrintTo(const NestedCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const NestedCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class NestedText : public testing::TestWithParam<NestedCase> {};
 
@@ -223,14 +237,14 @@ TEST_P(NestedText, PutsTheTagsAroundTheContentOneTabDeeper)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, NestedText,
-    testing::Values(
-        NestedCase{"TopLevel", "m", nullptr, 0, "<m>\n\t<a>1</a>\n\t<b/>\n</m>"},
-        NestedCase{"Indented", "m", nullptr, 1, "\t<m>\n\t\t<a>1</a>\n\t\t<b/>\n\t</m>\n"},
-        NestedCase{"TwoLevels", "m", "in", 0,
-                   "<m>\n\t<a>1</a>\n\t<in>\n\t\t<a>1</a>\n\t\t<b/>\n\t</in>\n\t<b/>\n</m>"},
-        // No name: only the content, at the indent given.
-        NestedCase{"NamelessTop", "", nullptr, 0, "<a>1</a><b/>"},
-        NestedCase{"NamelessInner", "m", "", 0, "<m>\n\t<a>1</a>\n\t<a>1</a>\n\t<b/>\n\t<b/>\n</m>"}),
+    testing::Values(NestedCase{"TopLevel", "m", nullptr, 0, "<m>\n\t<a>1</a>\n\t<b/>\n</m>"},
+                    NestedCase{"Indented", "m", nullptr, 1, "\t<m>\n\t\t<a>1</a>\n\t\t<b/>\n\t</m>\n"},
+                    NestedCase{"TwoLevels", "m", "in", 0,
+                               "<m>\n\t<a>1</a>\n\t<in>\n\t\t<a>1</a>\n\t\t<b/>\n\t</in>\n\t<b/>\n</m>"},
+                    // No name: only the content, at the indent given.
+                    NestedCase{"NamelessTop", "", nullptr, 0, "<a>1</a><b/>"},
+                    NestedCase{"NamelessInner", "m", "", 0,
+                               "<m>\n\t<a>1</a>\n\t<a>1</a>\n\t<b/>\n\t<b/>\n</m>"}),
     ByLabel());
 
 TEST(NestedWriting, ReportsWhatTheContentWriterReports)
@@ -269,7 +283,10 @@ struct ParseCase {
     size_t children;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class Parsing : public testing::TestWithParam<ParseCase> {};
 
@@ -288,15 +305,30 @@ const std::string kNul(1, '\0');
 // U+007F, U+0080, U+07FF, U+0800, U+0FFF, U+1000, U+CFFF, U+D000, U+D7FF,
 // U+E000, U+FFFD, U+10000, U+3FFFF, U+40000, U+FFFFF, U+100000, U+10FFFF.
 const std::string kUtf8RangeEnds =
-    "\x7F" "\xC2\x80" "\xDF\xBF" "\xE0\xA0\x80" "\xE0\xBF\xBF" "\xE1\x80\x80" "\xEC\xBF\xBF" "\xED\x80\x80"
-    "\xED\x9F\xBF" "\xEE\x80\x80" "\xEF\xBF\xBD" "\xF0\x90\x80\x80" "\xF0\xBF\xBF\xBF" "\xF1\x80\x80\x80"
-    "\xF3\xBF\xBF\xBF" "\xF4\x80\x80\x80" "\xF4\x8F\xBF\xBF";
+    "\x7F"
+    "\xC2\x80"
+    "\xDF\xBF"
+    "\xE0\xA0\x80"
+    "\xE0\xBF\xBF"
+    "\xE1\x80\x80"
+    "\xEC\xBF\xBF"
+    "\xED\x80\x80"
+    "\xED\x9F\xBF"
+    "\xEE\x80\x80"
+    "\xEF\xBF\xBD"
+    "\xF0\x90\x80\x80"
+    "\xF0\xBF\xBF\xBF"
+    "\xF1\x80\x80\x80"
+    "\xF3\xBF\xBF\xBF"
+    "\xF4\x80\x80\x80"
+    "\xF4\x8F\xBF\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
     WellFormed, Parsing,
     testing::Values(
         ParseCase{"Leaf", "<connect>true</connect>", XML_LEAF, "connect", "true", 0},
-        ParseCase{"LeafKeepsBlanksInText", "<playMode> play on </playMode>", XML_LEAF, "playMode", " play on ", 0},
+        ParseCase{"LeafKeepsBlanksInText", "<playMode> play on </playMode>", XML_LEAF, "playMode",
+                  " play on ", 0},
         ParseCase{"EmptyElement", "<a/>", XML_LEAF_NOCONTENT, "a", "default", 0},
         ParseCase{"OpenClose", "<a></a>", XML_LEAF_NOCONTENT, "a", "default", 0},
         ParseCase{"BlanksOnly", "<a> \n\t</a>", XML_LEAF_NOCONTENT, "a", "default", 0},
@@ -324,8 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Prolog", "<?xml version=\"1.0\"?>\n<!-- c --><a>1</a>\n", XML_LEAF, "a", "1", 0},
         ParseCase{"Doctype", "<!DOCTYPE a><a>1</a>", XML_LEAF, "a", "1", 0},
         // The parser takes a declared Latin-1 text byte by byte, each byte a character of its own.
-        ParseCase{"Latin1Declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xC3\xA9</a>", XML_LEAF,
-                  "a", "\xC3\x83\xC2\xA9", 0},
+        ParseCase{"Latin1Declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xC3\xA9</a>",
+                  XML_LEAF, "a", "\xC3\x83\xC2\xA9", 0},
         ParseCase{"ByteOrderMark", "\xEF\xBB\xBF<a>1</a>", XML_LEAF, "a", "1", 0},
         // The agent's own datagrams end with a NUL; so may the server's.
         ParseCase{"TrailingNul", "<a>1</a>" + kNul, XML_LEAF, "a", "1", 0},
@@ -345,41 +377,39 @@ ParseCase refused(const char* label, std::string text)
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, Parsing,
-    testing::Values(
-        refused("Empty", ""), refused("Blanks", " \n\t "), refused("NulOnly", kNul),
-        refused("ByteOrderMarkOnly", "\xEF\xBB\xBF"), refused("OpenTagOnly", "<a>"),
-        refused("OpenTagCut", "<a/"),
-        refused("PlainText", "true"), refused("Unclosed", "<a><b>1</b>"),
-        refused("Mismatched", "<a>1</b>"), refused("CloseOnly", "</a>"),
-        refused("BadName", "<1a/>"), refused("UnquotedAttribute", "<a x=1/>"),
-        refused("CommentOnly", "<!-- c -->"), refused("DeclarationOnly", "<?xml version=\"1.0\"?>"),
-        refused("TwoRoots", "<a/><b/>"), refused("TextAfterRoot", "<a/>junk"),
-        refused("TextBeforeRoot", "junk<a/>"), refused("CDataBesideRoot", "<a/><![CDATA[x]]>"),
-        refused("NulInsideText", "<a>x" + kNul + "y</a>"), refused("NulFirst", kNul + "<a/>"),
-        refused("Truncated", "<worldData><time>1")),
+    testing::Values(refused("Empty", ""), refused("Blanks", " \n\t "), refused("NulOnly", kNul),
+                    refused("ByteOrderMarkOnly", "\xEF\xBB\xBF"), refused("OpenTagOnly", "<a>"),
+                    refused("OpenTagCut", "<a/"), refused("PlainText", "true"),
+                    refused("Unclosed", "<a><b>1</b>"), refused("Mismatched", "<a>1</b>"),
+                    refused("CloseOnly", "</a>"), refused("BadName", "<1a/>"),
+                    refused("UnquotedAttribute", "<a x=1/>"), refused("CommentOnly", "<!-- c -->"),
+                    refused("DeclarationOnly", "<?xml version=\"1.0\"?>"), refused("TwoRoots", "<a/><b/>"),
+                    refused("TextAfterRoot", "<a/>junk"), refused("TextBeforeRoot", "junk<a/>"),
+                    refused("CDataBesideRoot", "<a/><![CDATA[x]]>"),
+                    refused("NulInsideText", "<a>x" + kNul + "y</a>"), refused("NulFirst", kNul + "<a/>"),
+                    refused("Truncated", "<worldData><time>1")),
     ByLabel());
 
 // Bytes that are not UTF-8 make the whole text no XML document, wherever they
 // stand before the first NUL.
-INSTANTIATE_TEST_SUITE_P(
-    NotUtf8, Parsing,
-    testing::Values(
-        // The shortest form only: U+007F in two bytes, U+07FF in three, U+FFFF in four.
-        refused("OverlongTwoBytes", "<a>\xC1\xBF</a>"),
-        refused("OverlongThreeBytes", "<a>\xE0\x9F\xBF</a>"),
-        refused("OverlongFourBytes", "<a>\xF0\x8F\xBF\xBF</a>"),
-        // U+D800 and U+DCFF: surrogates are no characters.
-        refused("EncodedSurrogate", "<a>\xED\xA0\x80</a>"),
-        refused("LowSurrogate", "<worldData>\xED\xB3\xBF</worldData>"),
-        // U+110000, and a lead byte of nothing but code points beyond it.
-        refused("AboveTheLastCodePoint", "<a>\xF4\x90\x80\x80</a>"),
-        refused("LeadF5", "<a>\xF5\x80\x80\x80</a>"),
-        // The euro sign E2 82 AC without its last byte.
-        refused("TruncatedSequence", "<a>\xE2\x82</a>"),
-        refused("StrayContinuation", "<a>\x80</a>"),
-        refused("ContinuationAfterASequence", "<a>\xC3\xA9\xA9</a>"),
-        refused("InAComment", "<a>1</a><!--\xFF-->")),
-    ByLabel());
+INSTANTIATE_TEST_SUITE_P(NotUtf8, Parsing,
+                         testing::Values(
+                             // The shortest form only: U+007F in two bytes, U+07FF in three, U+FFFF in four.
+                             refused("OverlongTwoBytes", "<a>\xC1\xBF</a>"),
+                             refused("OverlongThreeBytes", "<a>\xE0\x9F\xBF</a>"),
+                             refused("OverlongFourBytes", "<a>\xF0\x8F\xBF\xBF</a>"),
+                             // U+D800 and U+DCFF: surrogates are no characters.
+                             refused("EncodedSurrogate", "<a>\xED\xA0\x80</a>"),
+                             refused("LowSurrogate", "<worldData>\xED\xB3\xBF</worldData>"),
+                             // U+110000, and a lead byte of nothing but code points beyond it.
+                             refused("AboveTheLastCodePoint", "<a>\xF4\x90\x80\x80</a>"),
+                             refused("LeadF5", "<a>\xF5\x80\x80\x80</a>"),
+                             // The euro sign E2 82 AC without its last byte.
+                             refused("TruncatedSequence", "<a>\xE2\x82</a>"),
+                             refused("StrayContinuation", "<a>\x80</a>"),
+                             refused("ContinuationAfterASequence", "<a>\xC3\xA9\xA9</a>"),
+                             refused("InAComment", "<a>1</a><!--\xFF-->")),
+                         ByLabel());
 
 // Among plain text, a byte that is not UTF-8 is found and a character that is
 // is kept, at every place in the text, whichever of the bytes taken at once
@@ -406,7 +436,8 @@ TEST(Items, ItemizeGivesTheDirectChildElementsInOrderWithTheirKinds)
         const char* name;
         XMLItemType kind;
         const char* content;
-    } expected[] = {{"b", XML_LEAF, "1"}, {"a", XML_NESTED, ""}, {"c", XML_LEAF_NOCONTENT, ""}, {"b", XML_LEAF, "2"}};
+    } expected[] = {
+        {"b", XML_LEAF, "1"}, {"a", XML_NESTED, ""}, {"c", XML_LEAF_NOCONTENT, ""}, {"b", XML_LEAF, "2"}};
     for (size_t i = 0; i < children.size(); ++i) {
         EXPECT_EQ(children[i].getName(), expected[i].name) << i;
         EXPECT_EQ(children[i].getItemType(), expected[i].kind) << i;
@@ -434,7 +465,8 @@ TEST(Items, AWalkOverTheChildrenGivesWhatItemizeGives)
             EXPECT_EQ(child.getContent("none"), expected.getContent("none")) << text << " " << walked;
             ASSERT_EQ(child.getAttributes().size(), expected.getAttributes().size()) << text << " " << walked;
             for (std::size_t i = 0; i < child.getAttributes().size(); ++i)
-                EXPECT_EQ(child.getAttributes()[i].attributeValue, expected.getAttributes()[i].attributeValue);
+                EXPECT_EQ(child.getAttributes()[i].attributeValue,
+                          expected.getAttributes()[i].attributeValue);
         }
         EXPECT_EQ(walked, itemized.size()) << text;
     }
@@ -558,7 +590,10 @@ struct NumberCase {
     double asDouble;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class Numbers : public testing::TestWithParam<NumberCase> {};
 
@@ -582,25 +617,28 @@ TEST_P(Numbers, ReadTheLeadingNumberOrZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Numbers,
-    testing::Values(
-        NumberCase{"Integer", "42", 42, 42.0f, 42.0}, NumberCase{"Negative", "-7", -7, -7.0f, -7.0},
-        NumberCase{"PlusSign", "+5", 5, 5.0f, 5.0}, NumberCase{"LeadingBlanks", "  12", 12, 12.0f, 12.0},
-        NumberCase{"TrailingLetters", "12abc", 12, 12.0f, 12.0}, NumberCase{"Decimal", "3.75", 3, 3.75f, 3.75},
-        NumberCase{"NegativeDecimal", "-45.5", -45, -45.5f, -45.5}, NumberCase{"NoLeadingDigit", ".5", 0, 0.5f, 0.5},
-        NumberCase{"Exponent", "1e3", 1, 1000.0f, 1000.0}, NumberCase{"Hexadecimal", "0x1A", 0, 0.0f, 0.0},
-        NumberCase{"Empty", "", 0, 0.0f, 0.0}, NumberCase{"Letters", "abc", 0, 0.0f, 0.0},
-        NumberCase{"SignOnly", "-", 0, 0.0f, 0.0},
-        NumberCase{"NanLower", "nan", 0, 0.0f, 0.0}, NumberCase{"NanMixed", "NaN", 0, 0.0f, 0.0},
-        NumberCase{"Inf", "inf", 0, 0.0f, 0.0}, NumberCase{"NegativeInf", "-inf", 0, 0.0f, 0.0},
-        NumberCase{"Infinity", "infinity", 0, 0.0f, 0.0},
-        // Out of range for the type read: 0, whatever the other types make of it.
-        NumberCase{"HugeExponent", "1e999", 1, 0.0f, 0.0}, NumberCase{"NegativeHugeExponent", "-1e999", -1, 0.0f, 0.0},
-        NumberCase{"BeyondFloat", "1e39", 1, 0.0f, 1e39},
-        NumberCase{"BeyondInt", "99999999999", 0, 99999999999.0f, 99999999999.0},
-        NumberCase{"BelowInt", "-99999999999", 0, -99999999999.0f, -99999999999.0},
-        NumberCase{"IntMax", "2147483647", 2147483647, 2147483647.0f, 2147483647.0},
-        NumberCase{"IntMaxPlusOne", "2147483648", 0, 2147483648.0f, 2147483648.0},
-        NumberCase{"IntMin", "-2147483648", -2147483647 - 1, -2147483648.0f, -2147483648.0}),
+    testing::Values(NumberCase{"Integer", "42", 42, 42.0f, 42.0},
+                    NumberCase{"Negative", "-7", -7, -7.0f, -7.0}, NumberCase{"PlusSign", "+5", 5, 5.0f, 5.0},
+                    NumberCase{"LeadingBlanks", "  12", 12, 12.0f, 12.0},
+                    NumberCase{"TrailingLetters", "12abc", 12, 12.0f, 12.0},
+                    NumberCase{"Decimal", "3.75", 3, 3.75f, 3.75},
+                    NumberCase{"NegativeDecimal", "-45.5", -45, -45.5f, -45.5},
+                    NumberCase{"NoLeadingDigit", ".5", 0, 0.5f, 0.5},
+                    NumberCase{"Exponent", "1e3", 1, 1000.0f, 1000.0},
+                    NumberCase{"Hexadecimal", "0x1A", 0, 0.0f, 0.0}, NumberCase{"Empty", "", 0, 0.0f, 0.0},
+                    NumberCase{"Letters", "abc", 0, 0.0f, 0.0}, NumberCase{"SignOnly", "-", 0, 0.0f, 0.0},
+                    NumberCase{"NanLower", "nan", 0, 0.0f, 0.0}, NumberCase{"NanMixed", "NaN", 0, 0.0f, 0.0},
+                    NumberCase{"Inf", "inf", 0, 0.0f, 0.0}, NumberCase{"NegativeInf", "-inf", 0, 0.0f, 0.0},
+                    NumberCase{"Infinity", "infinity", 0, 0.0f, 0.0},
+                    // Out of range for the type read: 0, whatever the other types make of it.
+                    NumberCase{"HugeExponent", "1e999", 1, 0.0f, 0.0},
+                    NumberCase{"NegativeHugeExponent", "-1e999", -1, 0.0f, 0.0},
+                    NumberCase{"BeyondFloat", "1e39", 1, 0.0f, 1e39},
+                    NumberCase{"BeyondInt", "99999999999", 0, 99999999999.0f, 99999999999.0},
+                    NumberCase{"BelowInt", "-99999999999", 0, -99999999999.0f, -99999999999.0},
+                    NumberCase{"IntMax", "2147483647", 2147483647, 2147483647.0f, 2147483647.0},
+                    NumberCase{"IntMaxPlusOne", "2147483648", 0, 2147483648.0f, 2147483648.0},
+                    NumberCase{"IntMin", "-2147483648", -2147483647 - 1, -2147483648.0f, -2147483648.0}),
     ByLabel());
 
 TEST(NumberDefaults, DefaultIsReadWhenTheElementHasNoText)

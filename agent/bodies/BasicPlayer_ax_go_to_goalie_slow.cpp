@@ -1,3 +1,6 @@
 #include "BasicPlayer.h"
 
-void BasicPlayer::ax_go_to_goalie_slow(vector_t v) { goToByTable(v, goToGoalieSlowTable()); }
+void BasicPlayer::ax_go_to_goalie_slow(vector_t v)
+{
+    goToByTable(v, goToGoalieSlowTable());
+}

@@ -1,5 +1,6 @@
 #include "Run.h"
 
-void Run::goalie(WorldData& gWorldData, BasicPlayer& gPlayer) {
+void Run::goalie(WorldData& gWorldData, BasicPlayer& gPlayer)
+{
     keepGoal(gWorldData, gPlayer, {3.0, 2.1150587, KickPoints::RegionCentres, KickSide::ByBallX});
 }

@@ -1,6 +1,7 @@
 #include "Run.h"
 
-void Run::goalie_straight(WorldData& gWorldData, BasicPlayer& gPlayer) {
+void Run::goalie_straight(WorldData& gWorldData, BasicPlayer& gPlayer)
+{
     static StraightGoalieState state;
     keepStraightLine(gWorldData, gPlayer, state, goalieStraightSettings, false);
 }

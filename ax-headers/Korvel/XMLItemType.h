@@ -7,7 +7,7 @@ enum XMLItemType {
     XML_LEAF_NOCONTENT = 1,  // no text, no child elements
     XML_NESTED = 2,          // has child elements
     XML_DOCUMENT = 3,
-    XML_ERROREOUS = 4        // the root of a text that is not well-formed XML
+    XML_ERROREOUS = 4  // the root of a text that is not well-formed XML
 };
 
 #endif

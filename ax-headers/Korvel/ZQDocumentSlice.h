@@ -13,7 +13,9 @@ class ZQDocumentSlice {
 public:
     ZQDocumentSlice() = default;
     ZQDocumentSlice(SharedDocument document, pugi::xml_node node)
-        : mDocument(std::move(document)), mNode(node) {}
+        : mDocument(std::move(document)), mNode(node)
+    {
+    }
 
     // The element itself; a null node for a slice of nothing.
     pugi::xml_node node() const { return mNode; }

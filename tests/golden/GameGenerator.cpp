@@ -494,9 +494,9 @@ public:
                                      "</left></wheel_velocity>");
             break;
         case 1:  // the echo of a kick, right behind the robot's own leaves
-            text.insert(std::min(text.find("<ball>"), rootEnd), "<kick><angle>" +
-                                                                    fixed(rng.uniform(-180, 180), 2) +
-                                                                    "</angle><force>1</force></kick>");
+            text.insert(
+                std::min(text.find("<ball>"), rootEnd),
+                "<kick><angle>" + fixed(rng.uniform(-180, 180), 2) + "</angle><force>1</force></kick>");
             break;
         case 2:  // a nested element this agent does not know
             text.insert(rootEnd, "<referee><decision>none</decision><foul>0</foul></referee>");

@@ -87,8 +87,9 @@ int main(int argc, char* argv[])
     }
     const std::vector<std::string> handshake = server.received();
     const char* const names[] = {"connect request", "confirmation", "agent parameters"};
-    line("Handshake: the server answers the connect request with <connect>true</connect> and its connect "
-         "description, and the confirmation with its parameters.");
+    line(
+        "Handshake: the server answers the connect request with <connect>true</connect> and its connect "
+        "description, and the confirmation with its parameters.");
     for (std::size_t i = 0; i < handshake.size() && i < 3; ++i)
         line(std::string("<- ") + names[i] + ": " + shown(handshake[i]));
 

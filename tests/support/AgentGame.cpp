@@ -58,10 +58,11 @@ std::string bareWorldState(bool found, const std::string& playMode)
            "</status><playMode>" + playMode + "</playMode></worldData>";
 }
 
-AgentGame::AgentGame(const std::string& program, int tries, int sleepMicros, ServerScript script, int serverPort,
-                     const std::vector<std::string>& args)
+AgentGame::AgentGame(const std::string& program, int tries, int sleepMicros, ServerScript script,
+                     int serverPort, const std::vector<std::string>& args)
     : mServer(std::make_unique<ScriptedServer>(std::move(script), serverPort)),
-      mAgent(std::make_unique<AgentProcess>(program, agentConfigIni(mServer->port(), tries, sleepMicros), args))
+      mAgent(
+          std::make_unique<AgentProcess>(program, agentConfigIni(mServer->port(), tries, sleepMicros), args))
 {
 }
 
@@ -71,7 +72,8 @@ bool AgentGame::waitUntilPlaying(std::chrono::milliseconds timeout)
            mAgent->waitForOutput("Basic player connection successfully initialized.\n", timeout);
 }
 
-std::optional<std::string> AgentGame::exchange(const std::string& worldState, std::chrono::milliseconds timeout)
+std::optional<std::string> AgentGame::exchange(const std::string& worldState,
+                                               std::chrono::milliseconds timeout)
 {
     if (!mServer->sendToAgent(worldState))
         return std::nullopt;

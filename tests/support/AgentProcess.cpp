@@ -30,8 +30,8 @@ std::string readFile(const std::string& path)
 
 }  // namespace
 
-std::string agentConfigIni(int port, int tries, int sleepMicros, int vtId, int rcId, const std::string& nickName,
-                           const std::string& teamName)
+std::string agentConfigIni(int port, int tries, int sleepMicros, int vtId, int rcId,
+                           const std::string& nickName, const std::string& teamName)
 {
     std::ostringstream text;
     text << "SERVER_IP=127.0.0.1\n"
@@ -65,8 +65,8 @@ AgentProcess::AgentProcess(const std::string& program, const std::optional<std::
         }
     }
 
-    const std::string path = program.find('/') == std::string::npos ? std::string(AGENT_BIN_DIR) + "/" + program
-                                                                   : program;
+    const std::string path =
+        program.find('/') == std::string::npos ? std::string(AGENT_BIN_DIR) + "/" + program : program;
     // The agent keeps its one UDP connection to the end of the process on
     // purpose; under the leak checker of a sanitizer build that allocation
     // is not a leak.

@@ -101,11 +101,11 @@ SceneBuilder& SceneBuilder::withoutFlag(const std::string& id)
 const std::vector<std::string>& SceneBuilder::flagIds()
 {
     static const std::vector<std::string> ids = {
-        "top_left_pole",         "bottom_left_pole",      "top_right_pole",      "bottom_right_pole",
-        "top_left_corner",       "bottom_left_corner",    "top_right_corner",    "bottom_right_corner",
-        "top_left_goal",         "bottom_left_goal",      "top_right_goal",      "bottom_right_goal",
-        "top_left_small_area",   "bottom_left_small_area", "top_right_small_area", "bottom_right_small_area",
-        "top_center",            "middle_center",         "bottom_center"};
+        "top_left_pole",       "bottom_left_pole",       "top_right_pole",       "bottom_right_pole",
+        "top_left_corner",     "bottom_left_corner",     "top_right_corner",     "bottom_right_corner",
+        "top_left_goal",       "bottom_left_goal",       "top_right_goal",       "bottom_right_goal",
+        "top_left_small_area", "bottom_left_small_area", "top_right_small_area", "bottom_right_small_area",
+        "top_center",          "middle_center",          "bottom_center"};
     return ids;
 }
 

@@ -39,7 +39,8 @@ ScriptedServer::ScriptedServer(ServerScript script, int port) : mScript(std::mov
         throw std::runtime_error("ScriptedServer: port out of range");
     mFd = boundSocket("127.0.0.1", port);
     if (mFd < 0)
-        throw std::runtime_error(std::string("ScriptedServer: cannot bind 127.0.0.1: ") + std::strerror(errno));
+        throw std::runtime_error(std::string("ScriptedServer: cannot bind 127.0.0.1: ") +
+                                 std::strerror(errno));
     sockaddr_in local{};
     socklen_t length = sizeof local;
     getsockname(mFd, reinterpret_cast<sockaddr*>(&local), &length);

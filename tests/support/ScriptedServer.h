@@ -82,9 +82,9 @@ private:
 
     void serve();
     void handle(const std::string& datagram, const sockaddr_in& from);  // under mMutex
-    void answerRequest();                                                // under mMutex
+    void answerRequest();                                               // under mMutex
     std::string parametersMessage() const;
-    bool sendFrom(int fd, const std::string& text);                      // to the agent
+    bool sendFrom(int fd, const std::string& text);  // to the agent
 
     const ServerScript mScript;
     int mFd = -1;

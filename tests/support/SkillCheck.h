@@ -19,12 +19,15 @@ namespace skillcheck {
 const double kPi = 3.141592653589793;
 
 // Degrees to radians the way the agent converts them.
-inline double rad(double degrees) { return degrees * kPi / 180; }
+inline double rad(double degrees)
+{
+    return degrees * kPi / 180;
+}
 
 // What a pending command says, kind by kind.
 struct Pending {
-    int kind;        // 0 none, 1 wheel velocities, 2 kick
-    float left;      // wheel velocities
+    int kind;    // 0 none, 1 wheel velocities, 2 kick
+    float left;  // wheel velocities
     float right;
     float angle;     // kick angle, degrees
     float strength;  // kick force
@@ -62,8 +65,8 @@ inline ::testing::AssertionResult isKick(const BasicPlayer& player, double radia
     }
     const float angle = static_cast<float>(radians * 180 / kPi);
     if (p.angle != angle || p.strength != static_cast<float>(strength)) {
-        return ::testing::AssertionFailure() << "kick (" << p.angle << " deg, " << p.strength << "), expected ("
-                                             << angle << " deg, " << strength << ")";
+        return ::testing::AssertionFailure() << "kick (" << p.angle << " deg, " << p.strength
+                                             << "), expected (" << angle << " deg, " << strength << ")";
     }
     return ::testing::AssertionSuccess();
 }
@@ -74,17 +77,17 @@ typedef void (BasicPlayer::*GoToMember)(vector_t);
 inline const GoToMember kGoTo = static_cast<GoToMember>(&BasicPlayer::ax_go_to);
 inline const GoToMember kGoalie = static_cast<GoToMember>(&BasicPlayer::ax_go_to_goalie);
 
-const int kBackUntouched = -1;   // the member leaves `back` as it was
+const int kBackUntouched = -1;  // the member leaves `back` as it was
 
 // One call of a polar go-to member and the command and `back` it must leave.
 struct GoToCase {
     const char* what;
     GoToMember member;
-    double d;       // mm
-    double a;       // radians
-    double left;    // expected wheel pair
+    double d;     // mm
+    double a;     // radians
+    double left;  // expected wheel pair
     double right;
-    int back;       // expected `back` afterwards, or kBackUntouched
+    int back;  // expected `back` afterwards, or kBackUntouched
 };
 
 // Runs the case twice, once after a go-to that left `back` at 0 and once at
@@ -113,7 +116,10 @@ void checkGoToCases(const GoToCase (&cases)[N])
 }
 
 // The smallest double above x: an angle or distance just past a limit.
-inline double above(double x) { return std::nextafter(x, INFINITY); }
+inline double above(double x)
+{
+    return std::nextafter(x, INFINITY);
+}
 
 // The robot places itself from whole-mm corner distances, some tenths of a
 // millimetre off where it stands. A scene within a millimetre of a bound is
@@ -129,11 +135,13 @@ template <typename SceneAt, typename Past>
     for (int k = 0; k <= 60; ++k) {
         const double step = (k % 2 == 0 ? k / 2 : -(k + 1) / 2) * 0.1;
         const cartesian_t spot = {from.x + step * along.x, from.y + step * along.y};
-        if (!loadScene(world, sceneAt(spot))) return ::testing::AssertionFailure() << "scene not read";
-        if (std::fabs(past() - wanted) < 0.45) return ::testing::AssertionSuccess();
+        if (!loadScene(world, sceneAt(spot)))
+            return ::testing::AssertionFailure() << "scene not read";
+        if (std::fabs(past() - wanted) < 0.45)
+            return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "no spot near (" << from.x << ", " << from.y << ") is seen " << wanted
-                                         << " mm past the bound";
+    return ::testing::AssertionFailure()
+           << "no spot near (" << from.x << ", " << from.y << ") is seen " << wanted << " mm past the bound";
 }
 
 // Every scene of a test program is laid out on this one field: the world
@@ -184,14 +192,16 @@ inline ::testing::AssertionResult sameCommand(const BasicPlayer& actual, const B
     const bool same = a.kind == e.kind &&
                       (a.kind != WHEEL_VELOCITY || (a.left == e.left && a.right == e.right)) &&
                       (a.kind != KICK || (a.angle == e.angle && a.strength == e.strength));
-    if (same) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pending kind " << a.kind << " (" << a.left << ", " << a.right << " | "
-                                         << a.angle << " deg, " << a.strength << "), expected kind " << e.kind
-                                         << " (" << e.left << ", " << e.right << " | " << e.angle << " deg, "
-                                         << e.strength << ")";
+    if (same)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "pending kind " << a.kind << " (" << a.left << ", " << a.right << " | " << a.angle << " deg, "
+           << a.strength << "), expected kind " << e.kind << " (" << e.left << ", " << e.right << " | "
+           << e.angle << " deg, " << e.strength << ")";
 }
 
-inline void SkillScene::expectAsIf(void (BasicPlayer::*skill)(cartesian_t, double), cartesian_t target, double rate)
+inline void SkillScene::expectAsIf(void (BasicPlayer::*skill)(cartesian_t, double), cartesian_t target,
+                                   double rate)
 {
     BasicPlayer expected = twin();
     (expected.*skill)(target, rate);

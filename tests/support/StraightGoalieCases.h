@@ -110,8 +110,9 @@ protected:
             const double x = k.move ? world.getFieldWidth(0) : 300;
             const bool right = c.ballB.x >= 0;
             const int region = right ? 4 : 0;
-            const cartesian_t target = {right ? x : -x, (world.getCenterOfRegion(region).y +
-                                                         world.getCenterOfRegion(region + 5).y) / 2};
+            const cartesian_t target = {
+                right ? x : -x,
+                (world.getCenterOfRegion(region).y + world.getCenterOfRegion(region + 5).y) / 2};
             expected.ax_kick(local(target).angle, 1.0);
             break;
         }
@@ -172,8 +173,14 @@ inline std::string straightCaseName(const ::testing::TestParamInfo<StraightCase>
 }
 
 // A failed case names itself rather than dumping its bytes.
-inline void PrintTo(const StraightCase& c, std::ostream* os) { *os << c.name; }
-inline void PrintTo(const StraightKeeper& k, std::ostream* os) { *os << k.name; }
+inline void PrintTo(const StraightCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+inline void PrintTo(const StraightKeeper& k, std::ostream* os)
+{
+    *os << k.name;
+}
 
 // The row of kStraightCases called `name`.
 inline const StraightCase& straightCase(const std::string& name)

@@ -40,10 +40,10 @@ inline ::testing::AssertionResult sameCommand(const BasicPlayer& actual, const B
     if (same) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "pending kind " << a.kind << " wheels (" << a.left << ", " << a.right
-                                         << ") kick (" << a.angle << " deg, " << a.strength << "), expected kind "
-                                         << e.kind << " wheels (" << e.left << ", " << e.right << ") kick ("
-                                         << e.angle << " deg, " << e.strength << ")";
+    return ::testing::AssertionFailure()
+           << "pending kind " << a.kind << " wheels (" << a.left << ", " << a.right << ") kick (" << a.angle
+           << " deg, " << a.strength << "), expected kind " << e.kind << " wheels (" << e.left << ", "
+           << e.right << ") kick (" << e.angle << " deg, " << e.strength << ")";
 }
 
 // The test name of a parameterised case: its `name` field.
@@ -100,7 +100,10 @@ protected:
     static SceneBuilder backAtTheIdLimit(cartesian_t me)
     {
         SceneBuilder s = scene(2147483646, me, 90, {me.x + 25, me.y});
-        s.teammate(5, {0, -1700}).teammate(6, {me.x + 30, me.y}).teammate(7, {-700, 300}).teammate(8, {700, 300});
+        s.teammate(5, {0, -1700})
+            .teammate(6, {me.x + 30, me.y})
+            .teammate(7, {-700, 300})
+            .teammate(8, {700, 300});
         s.teammate(9, {0, 0}, false).opponent(1, {-800, 800});
         return s;
     }
@@ -133,7 +136,10 @@ protected:
     {
         std::string earlier;
         load(a);
-        earlier += outputOf([&] { (run.*keeper)(world, player); (run.*keeper)(world, player); });
+        earlier += outputOf([&] {
+            (run.*keeper)(world, player);
+            (run.*keeper)(world, player);
+        });
         load(b);
         earlier += outputOf([&] { (run.*keeper)(world, player); });
         if (before != nullptr) {

@@ -53,13 +53,17 @@ std::vector<Case> check(Bodies bodies)
         {{0, -(L / 2 - 10)}, {0, -3 * L / 8}, {-0.2 * W, -L / 12}, {0.2 * W, -L / 12}, {0, 5 * L / 12}},
     };
     // clang-format on
-    const float atrx[3][5] = {{0, 0.25f, 0.25f, 0.4f, 0.4f}, {0, 0.25f, 0.25f, 0.4f, 0.4f}, {0, 0.3f, 0.2f, 0.2f, 0.3f}};
-    const float atry[3][5] = {{0, 0.1f, 0.1f, 0.45f, 0.45f}, {0, 0.05f, 0, 0.45f, 0.45f}, {0, 0.05f, 0.9f, 0.9f, 0.45f}};
+    const float atrx[3][5] = {
+        {0, 0.25f, 0.25f, 0.4f, 0.4f}, {0, 0.25f, 0.25f, 0.4f, 0.4f}, {0, 0.3f, 0.2f, 0.2f, 0.3f}};
+    const float atry[3][5] = {
+        {0, 0.1f, 0.1f, 0.45f, 0.45f}, {0, 0.05f, 0, 0.45f, 0.45f}, {0, 0.05f, 0.9f, 0.9f, 0.45f}};
     const cartesian_t ball = world.getGlobalPosOfBall();
     for (int role = 0; role < 5; ++role) {
         const cartesian_t h = home[column][role];
-        const cartesian_t strategic{h.x + atrx[column][role] * (ball.x - h.x), h.y + atry[column][role] * (ball.y - h.y)};
-        cases.push_back({"getMyHomePos role " + std::to_string(role), near(world.getMyHomePos(role), h, 1e-6)});
+        const cartesian_t strategic{h.x + atrx[column][role] * (ball.x - h.x),
+                                    h.y + atry[column][role] * (ball.y - h.y)};
+        cases.push_back(
+            {"getMyHomePos role " + std::to_string(role), near(world.getMyHomePos(role), h, 1e-6)});
         cases.push_back(
             {"getMyStrPos role " + std::to_string(role), near(world.getMyStrPos(role), strategic, 1e-6)});
     }
@@ -72,7 +76,8 @@ std::vector<Case> check(Bodies bodies)
     loadScene(world, scene(1, {100, -1000}, 90).teammate(2, {-1200, 1500}).teammate(3, {1200, 1500}));
     const cartesian_t straightAhead[3] = {world.getCenterOfRegion(13), world.getCenterOfRegion(13),
                                           world.getCenterOfRegion(12)};
-    cases.push_back({"getPassPoint role 1, best straight ahead", near(world.getPassPoint(), straightAhead[column], 1e-9)});
+    cases.push_back({"getPassPoint role 1, best straight ahead",
+                     near(world.getPassPoint(), straightAhead[column], 1e-9)});
 
     // Pass point where the weights decide, for a role-3 robot in region 7 with
     // the whole team seen: teammate 4 stands on the centre of region 11, its
@@ -122,8 +127,8 @@ std::vector<Case> check(Bodies bodies)
 {
     if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << "), expected (" << expected.x
-                                         << ", " << expected.y << ")";
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << "), expected ("
+                                         << expected.x << ", " << expected.y << ")";
 }
 
 }  // namespace tacticsprobe

@@ -3,7 +3,8 @@
 #include "BasicPlayer.h"
 #include "WorldData.h"
 
-void Run::playOnBehave(WorldData& gWorldData, BasicPlayer& gPlayer) {
+void Run::playOnBehave(WorldData& gWorldData, BasicPlayer& gPlayer)
+{
     MatchPass pass;
     if (openMatchPass(gWorldData, gPlayer, false, pass)) {
         return;

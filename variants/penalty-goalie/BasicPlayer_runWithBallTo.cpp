@@ -8,7 +8,7 @@
 // degrees of straight ahead or behind, then the aimed kick.
 void BasicPlayer::runWithBallTo(cartesian_t Goal_c, double rate)
 {
-    static int flag = 0;   // turning taps since the ball was last out of reach
+    static int flag = 0;  // turning taps since the ball was last out of reach
     const double pi = 3.141592653589793;
     const vector_t v = mWorldData->ax_ball();
     const vector_t Goal_v = mWorldData->globalCTolocalP(Goal_c);

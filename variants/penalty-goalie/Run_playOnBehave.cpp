@@ -4,7 +4,8 @@
 #include "WorldData.h"
 
 // The role rules need all four teammates in sight.
-void Run::playOnBehave(WorldData& gWorldData, BasicPlayer& gPlayer) {
+void Run::playOnBehave(WorldData& gWorldData, BasicPlayer& gPlayer)
+{
     MatchPass pass;
     if (openMatchPass(gWorldData, gPlayer, true, pass)) {
         return;
