@@ -524,6 +524,7 @@ void WorldData::placeCorners(bool blueMapping)
     // The values below depend on nothing but the message, the mapping and
     // the two estimates: after a placement of the same, they stand already.
     const Placement placement{mMessageNumber, blueMapping, W, L};
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared
     if (mLastPlacement.has_value() && std::memcmp(&*mLastPlacement, &placement, sizeof placement) == 0)
         return;
     mLastPlacement.reset();

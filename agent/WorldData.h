@@ -281,7 +281,7 @@ private:
         double W, L;
     };
     // Compared bit for bit, so no byte may be padding.
-    static_assert(sizeof(Placement) == 4 * 8, "no padding");
+    static_assert(sizeof(Placement) == 2 * sizeof(std::uint64_t) + 2 * sizeof(double), "no padding");
     static_assert(sizeof(CornerDistances) == 12 * sizeof(double), "doubles only");
     static_assert(sizeof(CornerBearing) == 4 * sizeof(double), "doubles only");
 
