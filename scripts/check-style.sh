@@ -13,8 +13,8 @@ build_dir=${1:-build}
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 cmake -S . -B "$build_dir" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-# clang-tidy counts the warnings it suppresses in system headers on stderr;
-# only those counts are dropped.
+# clang-tidy counts the warnings it suppresses in system headers; only those
+# counts are dropped from what each run prints, and any finding fails the run.
 git ls-files -z 'agent/*.cpp' 'korvel/*.cpp' |
-  xargs -0 -n 4 -P "$(nproc)" clang-tidy --quiet -p "$build_dir" \
-  2> >(grep -v -E '^[0-9]+ warnings? generated\.$' >&2)
+  xargs -0 -n 4 -P "$(nproc)" bash -c 'set -o pipefail
+    clang-tidy --quiet -p "$0" "$@" 2>&1 | { grep -v -E "^[0-9]+ warnings? generated\.$" || true; }' "$build_dir"
