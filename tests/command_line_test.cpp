@@ -7,18 +7,11 @@
 
 #include "Properties.h"
 #include "PropertyReader.h"
+#include "UsageText.h"
 
 namespace {
 
 typedef std::map<std::string, std::string> Pairs;
-
-const char kUsage[] =
-    "Available agents parameters: \n"
-    " -p(ort team) - The team's port\n"
-    " -n(ick name) - The players nickname\n"
-    " -r(cID) The agent's robot control id\n"
-    " -v(tID) the agent's robot control id"
-    " -t(eamname) the agent team name";
 
 struct Outcome {
     bool result;

@@ -13,6 +13,7 @@
 #include "AgentProcess.h"
 #include "SceneBuilder.h"
 #include "ScriptedServer.h"
+#include "UsageText.h"
 
 namespace {
 
@@ -486,14 +487,6 @@ TEST_P(StartUpError, PrintsItsLinesAndEndsWith255)
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, c.err);
 }
-
-const std::string kUsage =
-    "Available agents parameters: \n"
-    " -p(ort team) - The team's port\n"
-    " -n(ick name) - The players nickname\n"
-    " -r(cID) The agent's robot control id\n"
-    " -v(tID) the agent's robot control id"
-    " -t(eamname) the agent team name";
 
 INSTANTIATE_TEST_SUITE_P(
     MainLoop, StartUpError,
