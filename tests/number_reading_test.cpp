@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SplitMix64.h"
 #include "XMLItem.h"
 #include "XMLSerializer.h"
 
@@ -140,18 +141,10 @@ private:
     std::string mFirstDiffering;
 };
 
-// splitmix64: small, fast, and the same sequence on every machine.
-class Random {
+// The shared generator, with the draws that the texts take from it.
+class Random : public SplitMix64 {
 public:
-    explicit Random(std::uint64_t seed) : mState(seed) {}
-
-    std::uint64_t next()
-    {
-        std::uint64_t z = (mState += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
+    using SplitMix64::SplitMix64;
 
     // Below bound; the bias of the modulo does not matter here.
     std::uint64_t below(std::uint64_t bound) { return next() % bound; }
@@ -163,9 +156,6 @@ public:
     {
         return items[below(items.size())];
     }
-
-private:
-    std::uint64_t mState;
 };
 
 template <typename... Values>

@@ -9,6 +9,7 @@
 
 #include "BasicUtils.h"
 #include "SceneBuilder.h"
+#include "SplitMix64.h"
 #include "WorldData.h"
 
 namespace golden {
@@ -17,18 +18,10 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
-// splitmix64: the same stream on every library and machine.
-class Random {
+// The shared generator, with the draws that the games take from it.
+class Random : public SplitMix64 {
 public:
-    explicit Random(std::uint64_t seed) : mState(seed) {}
-
-    std::uint64_t next()
-    {
-        std::uint64_t z = (mState += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
+    using SplitMix64::SplitMix64;
     // [low, high)
     double uniform(double low, double high)
     {
@@ -41,9 +34,6 @@ public:
     {
         return items[static_cast<std::size_t>(below(static_cast<int>(items.size())))];
     }
-
-private:
-    std::uint64_t mState;
 };
 
 struct Field {
