@@ -604,20 +604,34 @@ double WorldData::headingFromOwnRightCorner(const CornerBearing& bearing)
 double WorldData::getMyGlobalDir()
 {
     cartesian_t P = getMyGlobalPos(1);
-    double alfa = keptOrComputed(mHeadings[0], CornerBearing{gmrc.y, P.y, mrc}, headingFromOwnRightCorner);
+    // The heading picked depends on nothing but the own colour's placement,
+    // which stands now, and the other colour's one with the same field size:
+    // asked again in this message, a size takes in the same measurement,
+    // which moves neither extreme. After a pick for the very same placement,
+    // the rest would give that pick again and change nothing: the corners end
+    // in the placement they hold already, and both mappings read the same
+    // four flags, all found this message. The key is a copy: working the pick
+    // out places the corners anew.
+    const Placement placement = *mLastPlacement;
+    double alfa = keptOrComputed(mHeadingPick, placement, [this, &P](const Placement&) {
+        double fromOwnRight =
+            keptOrComputed(mHeadings[0], CornerBearing{gmrc.y, P.y, mrc}, headingFromOwnRightCorner);
 
-    // The same from the diagonally opposite corner, in the other colour's
-    // frame, turned back half a turn.
-    cartesian_t Q = getMyGlobalPos(0);
-    double alfa2 = keptOrComputed(mHeadings[1], CornerBearing{gmrc.y, Q.y, mrc}, headingFromOwnRightCorner);
-    alfa2 += 180;
-    if (alfa2 > 360)
-        alfa2 -= 360;
+        // The same from the diagonally opposite corner, in the other colour's
+        // frame, turned back half a turn.
+        cartesian_t Q = getMyGlobalPos(0);
+        double alfa2 =
+            keptOrComputed(mHeadings[1], CornerBearing{gmrc.y, Q.y, mrc}, headingFromOwnRightCorner);
+        alfa2 += 180;
+        if (alfa2 > 360)
+            alfa2 -= 360;
 
-    P = getMyGlobalPos(1);
-    // Close to the own-right corner its bearing is unreliable.
-    if (gmrc.x - 100 < P.x && P.x < gmrc.x + 100 && gmrc.y - 100 < P.y && P.y < gmrc.y + 100)
-        alfa = alfa2;
+        P = getMyGlobalPos(1);
+        // Close to the own-right corner its bearing is unreliable.
+        if (gmrc.x - 100 < P.x && P.x < gmrc.x + 100 && gmrc.y - 100 < P.y && P.y < gmrc.y + 100)
+            return alfa2;
+        return fromOwnRight;
+    });
     if (!std::isnan(alfa))
         MyGlobalDir = alfa;
     return MyGlobalDir;

@@ -318,6 +318,9 @@ private:
     // corners (0 the own colour's, 1 the other's), kept by their inputs.
     KeptResult<CornerDistances, cartesian_t> mPositions[2];
     KeptResult<CornerBearing, double> mHeadings[2];
+    // The last heading picked between the two, kept by the own colour's
+    // placement it was picked for; not a number when the picked one is none.
+    KeptResult<Placement, double> mHeadingPick;
     // The last corner placement that ran to its end.
     std::optional<Placement> mLastPlacement;
 };
