@@ -19,8 +19,12 @@ public:
     AgentList() = default;
     AgentList(const AgentList& other) = default;
     AgentList& operator=(const AgentList& other) = default;
+    AgentList(AgentList&& other) = default;
+    AgentList& operator=(AgentList&& other) = default;
 
     void push_back(Agent const& agent) { mAgents.push_back(agent); }
+    // Empties the list and keeps its room, for a list that is filled again.
+    void clear() { mAgents.clear(); }
     std::size_t size() const { return mAgents.size(); }
     bool empty() const { return mAgents.empty(); }
 

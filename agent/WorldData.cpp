@@ -192,12 +192,24 @@ bool WorldData::updateAll()
 
 bool WorldData::readDatagram(const std::string& text)
 {
+    // One stream for each thread, made once rather than for every message:
+    // making a stream takes a copy of the global locale.
+    thread_local std::istream stream(nullptr);
     TextView view(text);
-    std::istream stream(&view);
+    stream.rdbuf(&view);
     XMLItem root = XMLSerializer::documentToRoot(stream);
-    // Whatever was worked out for the previous message holds no longer.
+    stream.rdbuf(nullptr);
+    // Whatever was worked out for the previous message holds no longer. Its
+    // lists are emptied rather than dropped, so that the next message fills
+    // the room they have.
     ++mMessageNumber;
+    std::vector<Flag> flags = std::move(mXmlWorldData.mFlags);
+    AgentList others = std::move(mXmlWorldData.mOthers);
     mXmlWorldData = WorldDataApplication();
+    flags.clear();
+    others.clear();
+    mXmlWorldData.mFlags = std::move(flags);
+    mXmlWorldData.mOthers = std::move(others);
     // A datagram that is not well-formed XML is a message that did not read,
     // not an empty world in which the robot would be lost.
     if (root.getItemType() != XML_ERROREOUS && mXmlWorldData.read(root))
