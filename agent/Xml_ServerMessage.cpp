@@ -28,6 +28,9 @@ std::uint32_t modulo32(int value)
     return static_cast<std::uint32_t>(value);
 }
 
+// What the text of an empty element reads as: none, so a number in it reads as 0.
+const std::string kNoText;
+
 // A decimal distance truncated toward zero to a signed 32-bit integer. Values
 // beyond that range are clamped to its ends (and a NaN gives 0), so that no
 // text on the wire makes the conversion undefined.
@@ -72,11 +75,10 @@ std::ostream& writeRobot(std::ostream& out, const char* word, const RobotElement
 bool BallInfo::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
-        const std::string_view name = child.getNameView();
-        if (name == "dist")
-            mDist = modulo32(child.getContent_int(""));
-        else if (name == "angle")
-            mAngle = static_cast<float>(radiansFrom(child.getContent_float("")));
+        if (child.isNamed("dist"))
+            mDist = modulo32(child.getContent_int(kNoText));
+        else if (child.isNamed("angle"))
+            mAngle = static_cast<float>(radiansFrom(child.getContent_float(kNoText)));
     }
     return true;
 }
@@ -96,19 +98,18 @@ bool BallInfo::write(std::ostream* doc, unsigned indent)
 bool RobotElement::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
-        const std::string_view name = child.getNameView();
-        if (name == "id")
-            mId = modulo32(child.getContent_int(""));
-        else if (name == "nickname")
-            mNickname = child.getContent("");
-        else if (name == "status")
-            mStatus = child.getContent("") == "found"sv;
-        else if (name == "dist")
-            mDist = modulo32(child.getContent_int(""));
-        else if (name == "angle")
-            mAngle = radiansFrom(static_cast<double>(child.getContent_int("")));
-        else if (name == "orientation")
-            mOrientation = modulo32(child.getContent_int(""));
+        if (child.isNamed("id"))
+            mId = modulo32(child.getContent_int(kNoText));
+        else if (child.isNamed("nickname"))
+            mNickname = child.getContent(kNoText);
+        else if (child.isNamed("status"))
+            mStatus = child.getContent(kNoText) == "found"sv;
+        else if (child.isNamed("dist"))
+            mDist = modulo32(child.getContent_int(kNoText));
+        else if (child.isNamed("angle"))
+            mAngle = radiansFrom(static_cast<double>(child.getContent_int(kNoText)));
+        else if (child.isNamed("orientation"))
+            mOrientation = modulo32(child.getContent_int(kNoText));
     }
     return true;
 }
@@ -137,13 +138,12 @@ std::string Opponent::getName() const
 bool Flag::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
-        const std::string_view name = child.getNameView();
-        if (name == "id")
-            mId = child.getContent("");
-        else if (name == "dist")
-            mDist = modulo32(truncatedToInt32(child.getContent_float("")));
-        else if (name == "angle")
-            mAngle = static_cast<float>(radiansFrom(child.getContent_float("")));
+        if (child.isNamed("id"))
+            mId = child.getContent(kNoText);
+        else if (child.isNamed("dist"))
+            mDist = modulo32(truncatedToInt32(child.getContent_float(kNoText)));
+        else if (child.isNamed("angle"))
+            mAngle = static_cast<float>(radiansFrom(child.getContent_float(kNoText)));
     }
     return true;
 }
@@ -164,11 +164,10 @@ bool Flag::write(std::ostream* doc, unsigned indent)
 bool Score::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
-        const std::string_view name = child.getNameView();
-        if (name == "yellow")
-            mYellow = child.getContent_int("");
-        else if (name == "blue")
-            mBlue = child.getContent_int("");
+        if (child.isNamed("yellow"))
+            mYellow = child.getContent_int(kNoText);
+        else if (child.isNamed("blue"))
+            mBlue = child.getContent_int(kNoText);
     }
     return true;
 }
@@ -214,37 +213,37 @@ std::ostream& operator<<(std::ostream& out, const Score& score)
 bool WorldDataApplication::read(const ZQDocumentSlice& slice)
 {
     for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
-        const std::string_view name = child.getNameView();
         if (child.getItemType() == XML_NESTED) {
-            if (name == "kick" || name == "wheel_velocity" || name == "goto") {
-                mLastCommand.read(child);
-            } else if (name == "score") {
-                mScore.read(child);
-            } else if (name == "ball") {
-                mBall.read(child);
-            } else if (name == "flag") {
+            // Flags and robots first: they are most of a world state.
+            if (child.isNamed("flag")) {
                 mFlags.emplace_back().read(child);
-            } else if (name == "teamMate") {
+            } else if (child.isNamed("teamMate")) {
                 TeamMate mate;
                 mate.read(child);
                 mOthers.push_back(agentFrom(side_TEAMMATE, mate));
-            } else if (name == "opponent") {
+            } else if (child.isNamed("opponent")) {
                 Opponent opponent;
                 opponent.read(child);
                 mOthers.push_back(agentFrom(side_OPPONENT, opponent));
+            } else if (child.isNamed("ball")) {
+                mBall.read(child);
+            } else if (child.isNamed("score")) {
+                mScore.read(child);
+            } else if (child.isNamed("kick") || child.isNamed("wheel_velocity") || child.isNamed("goto")) {
+                mLastCommand.read(child);
             }
-        } else if (name == "time") {
-            mTime = child.getContent_double("");
-        } else if (name == "agent_id") {
-            mAgentID = modulo32(child.getContent_int(""));
-        } else if (name == "status") {
-            mStatus = child.getContent("") == "found"sv;
-        } else if (name == "max_agent") {
-            mMaxAgents = child.getContent_int("");
-        } else if (name == "playMode") {
-            mPlayMode = child.getContent("");
-        } else if (name == "nickname") {
-            mNickname = child.getContent("");
+        } else if (child.isNamed("time")) {
+            mTime = child.getContent_double(kNoText);
+        } else if (child.isNamed("agent_id")) {
+            mAgentID = modulo32(child.getContent_int(kNoText));
+        } else if (child.isNamed("status")) {
+            mStatus = child.getContent(kNoText) == "found"sv;
+        } else if (child.isNamed("max_agent")) {
+            mMaxAgents = child.getContent_int(kNoText);
+        } else if (child.isNamed("playMode")) {
+            mPlayMode = child.getContent(kNoText);
+        } else if (child.isNamed("nickname")) {
+            mNickname = child.getContent(kNoText);
         } else {
             std::cout << "Some error occurred while trying to read message received by server.\n";
             return false;

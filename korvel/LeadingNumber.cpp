@@ -23,9 +23,16 @@ bool isBlank(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// The value of a decimal digit; 10 or more for any other character, so that one comparison tells a
+// digit.
+unsigned digitValue(char c)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
+}
+
 bool isDigit(char c)
 {
-    return c >= '0' && c <= '9';
+    return digitValue(c) < 10;
 }
 
 bool isSign(char c)
@@ -36,16 +43,16 @@ bool isSign(char c)
 // An optional sign and decimal digits; 0 when there are no digits or when an int cannot hold them.
 // The stream refuses both (it reads a long first, and refuses one out of range, but that is beyond
 // int as well), and a refusal reads as 0.
-int readInt(const char* next, const char* end)
+int readInt(const char* next)
 {
-    const bool negative = next != end && *next == '-';
-    if (next != end && isSign(*next))
+    const bool negative = *next == '-';
+    if (isSign(*next))
         ++next;
     // A negative int reaches one further than a positive one.
     const unsigned long long limit =
         negative ? 1ull + std::numeric_limits<int>::max() : std::numeric_limits<int>::max();
     unsigned long long magnitude = 0;
-    for (; next != end && isDigit(*next); ++next) {
+    for (; isDigit(*next); ++next) {
         // Beyond the limit the number is refused whatever follows; it stops growing so that it
         // cannot wrap round.
         if (magnitude <= limit)
@@ -74,9 +81,9 @@ struct DecimalText {
     std::ptrdiff_t power = 0;
 };
 
-const char* zerosEnd(const char* next, const char* end)
+const char* zerosEnd(const char* next)
 {
-    while (next != end && *next == '0')
+    while (*next == '0')
         ++next;
     return next;
 }
@@ -84,12 +91,12 @@ const char* zerosEnd(const char* next, const char* end)
 // Gathers the digits from next on into number.digits and counts them in significant; returns where
 // they end. Beyond kMostDigitsHeld significant digits the integer may wrap round, and the number is
 // not held, whatever it holds.
-const char* gatherDigits(const char* next, const char* end, DecimalText& number, std::ptrdiff_t& significant)
+const char* gatherDigits(const char* next, DecimalText& number, std::ptrdiff_t& significant)
 {
     const char* const start = next;
     std::uint64_t digits = number.digits;
-    for (; next != end && isDigit(*next); ++next)
-        digits = digits * 10 + static_cast<unsigned>(*next - '0');
+    for (unsigned digit; (digit = digitValue(*next)) < 10; ++next)
+        digits = digits * 10 + digit;
     number.digits = digits;
     significant += next - start;
     return next;
@@ -101,34 +108,33 @@ const char* gatherDigits(const char* next, const char* end, DecimalText& number,
 // mark only after a digit; neither changes the value converted or whether the conversion refuses the
 // text. The conversion refuses the text without a digit before the exponent ("", "-", ".", "e5") and
 // with a mark without digits after it ("1e", "1e+").
-DecimalText scanDecimal(const char* start, const char* end)
+DecimalText scanDecimal(const char* start)
 {
     DecimalText number;
     const char* next = start;
-    number.negative = next != end && *next == '-';
-    if (next != end && isSign(*next))
+    number.negative = *next == '-';
+    if (isSign(*next))
         ++next;
     // Zeros before the first significant digit add nothing to the integer.
     std::ptrdiff_t significant = 0;
     const char* const integerStart = next;
-    next = gatherDigits(zerosEnd(next, end), end, number, significant);
+    next = gatherDigits(zerosEnd(next), number, significant);
     bool anyDigit = next != integerStart;
-    if (next != end && *next == '.') {
+    if (*next == '.') {
         const char* const fractionStart = next + 1;
-        next = gatherDigits(significant == 0 ? zerosEnd(fractionStart, end) : fractionStart, end, number,
-                            significant);
+        next = gatherDigits(significant == 0 ? zerosEnd(fractionStart) : fractionStart, number, significant);
         number.power = -(next - fractionStart);
         anyDigit = anyDigit || next != fractionStart;
     }
     bool exponentHeld = true;
-    if (next != end && (*next == 'e' || *next == 'E')) {
+    if (*next == 'e' || *next == 'E') {
         ++next;
-        const bool negativeExponent = next != end && *next == '-';
-        if (next != end && isSign(*next))
+        const bool negativeExponent = *next == '-';
+        if (isSign(*next))
             ++next;
         const char* const exponentStart = next;
         std::ptrdiff_t exponent = 0;
-        for (; next != end && isDigit(*next); ++next)
+        for (; isDigit(*next); ++next)
             exponent = std::min(exponent * 10 + (*next - '0'), kLargestExponent + 1);
         exponentHeld = next != exponentStart && exponent <= kLargestExponent;
         number.power += negativeExponent ? -exponent : exponent;
@@ -226,9 +232,9 @@ Real convert(const char* number)
 // Most numbers are read exactly without the conversion. For the others the number is copied to end
 // it with a NUL for the conversion: on the stack, unless it is long.
 template <typename Real>
-Real readReal(const char* next, const char* end)
+Real readReal(const char* next)
 {
-    const DecimalText number = scanDecimal(next, end);
+    const DecimalText number = scanDecimal(next);
     if (const std::optional<Real> nearest = nearestReal<Real>(number))
         return *nearest;
     std::array<char, 64> onStack;
@@ -242,18 +248,16 @@ Real readReal(const char* next, const char* end)
 }  // namespace
 
 template <typename Number>
-Number leadingNumber(std::string_view text)
+Number leadingNumber(const char* text)
 {
-    const char* next = text.data();
-    const char* const end = next + text.size();
-    while (next != end && isBlank(*next))
-        ++next;
+    while (isBlank(*text))
+        ++text;
     if constexpr (std::is_same_v<Number, int>)
-        return readInt(next, end);
+        return readInt(text);
     else
-        return readReal<Number>(next, end);
+        return readReal<Number>(text);
 }
 
-template int leadingNumber<int>(std::string_view);
-template float leadingNumber<float>(std::string_view);
-template double leadingNumber<double>(std::string_view);
+template int leadingNumber<int>(const char*);
+template float leadingNumber<float>(const char*);
+template double leadingNumber<double>(const char*);

@@ -15,4 +15,11 @@ inline bool isNullNode(const pugi::xml_node& node)
     return Handle(node).refersToNothing();
 }
 
+// Whether a node is text: character data or a CDATA section.
+inline bool isTextNode(const pugi::xml_node& node)
+{
+    const pugi::xml_node_type type = node.type();
+    return type == pugi::node_pcdata || type == pugi::node_cdata;
+}
+
 #endif

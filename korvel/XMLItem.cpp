@@ -5,32 +5,27 @@
 
 namespace {
 
-bool isText(pugi::xml_node_type type)
-{
-    return type == pugi::node_pcdata || type == pugi::node_cdata;
-}
-
 // The element's own text: the text the parser kept in the element itself
 // (what came before its first child), then its text and CDATA children one
 // after the other; or defaultValue when that is empty. A single piece of text
-// is viewed where it lies; several are joined in joined.
-std::string_view textOfChildren(pugi::xml_node element, const std::string& defaultValue, std::string& joined)
+// is given where it lies; several are joined in joined.
+const char* textOfChildren(pugi::xml_node element, const std::string& defaultValue, std::string& joined)
 {
-    std::string_view text = element.value();
+    const char* text = element.value();
     for (pugi::xml_node child = element.first_child(); !isNullNode(child); child = child.next_sibling()) {
-        if (!isText(child.type()))
+        if (!isTextNode(child))
             continue;
-        const std::string_view piece = child.value();
-        if (text.empty()) {
+        const char* const piece = child.value();
+        if (*text == '\0') {
             text = piece;
-        } else if (!piece.empty()) {
+        } else if (*piece != '\0') {
             if (joined.empty())
                 joined = text;
             joined += piece;
-            text = joined;
+            text = joined.c_str();
         }
     }
-    return text.empty() ? std::string_view(defaultValue) : text;
+    return *text == '\0' ? defaultValue.c_str() : text;
 }
 
 }  // namespace
@@ -40,50 +35,31 @@ XMLItem::XMLItem(SharedDocument document, pugi::xml_node node, XMLItemType type)
 {
 }
 
-XMLItem::XMLItem(OfItsChildren, SharedDocument document, pugi::xml_node node)
-    : ZQDocumentSlice(std::move(document), node), mName(node.name())
+XMLItem::XMLItem(OfItsChildren, SharedDocument document, const DocumentIndex::Element* element)
+    : ZQDocumentSlice(std::move(document), element)
 {
-    takeKindFromChildren();
+    takeFromIndex();
 }
 
-void XMLItem::becomeItemOf(pugi::xml_node element, const char* name)
+void XMLItem::becomeElement(const DocumentIndex::Element* element)
 {
-    setNode(element);
-    mName = name;
-    mAttributes.clear();
+    setElement(element);
     mAttributesRead = false;
-    takeKindFromChildren();
+    takeFromIndex();
 }
 
-// Nested with a child element, a leaf with text in the element itself or in
-// a text or CDATA child, else without content. The walk that tells the kind
-// also finds the text of a leaf, so that its getters need not walk again when
-// one piece holds it.
-void XMLItem::takeKindFromChildren()
+void XMLItem::takeFromIndex()
 {
-    mType = XML_LEAF_NOCONTENT;
-    mOnlyText = nullptr;
-    const char* const embedded = node().value();
-    if (*embedded != '\0') {
-        mType = XML_LEAF;
-        mOnlyText = embedded;
+    const DocumentIndex::Element* const indexed = element();
+    if (indexed == nullptr) {
+        mName = "";
+        mType = XML_LEAF_NOCONTENT;
+        mOnlyText = nullptr;
+        return;
     }
-    for (pugi::xml_node child = node().first_child(); !isNullNode(child); child = child.next_sibling()) {
-        const pugi::xml_node_type type = child.type();
-        if (type == pugi::node_element) {
-            mType = XML_NESTED;
-            mOnlyText = nullptr;
-            return;
-        }
-        if (!isText(type))
-            continue;
-        const char* const text = child.value();
-        if (*text == '\0')
-            continue;
-        // A second piece of text: the getters join them.
-        mOnlyText = mType == XML_LEAF ? nullptr : text;
-        mType = XML_LEAF;
-    }
+    mName = indexed->name;
+    mType = indexed->type;
+    mOnlyText = indexed->onlyText;
 }
 
 std::string XMLItem::getName() const
@@ -99,6 +75,7 @@ XMLItemType XMLItem::getItemType() const
 const std::vector<XMLNodeAttribute>& XMLItem::getAttributes() const
 {
     if (!mAttributesRead) {
+        mAttributes.clear();
         for (pugi::xml_attribute attribute = node().first_attribute(); attribute;
              attribute = attribute.next_attribute())
             mAttributes.push_back(XMLNodeAttribute{attribute.name(), attribute.value()});
@@ -107,7 +84,7 @@ const std::vector<XMLNodeAttribute>& XMLItem::getAttributes() const
     return mAttributes;
 }
 
-std::string_view XMLItem::ownText(const std::string& defaultValue, std::string& joined) const
+const char* XMLItem::ownText(const std::string& defaultValue, std::string& joined) const
 {
     if (mOnlyText != nullptr)
         return mOnlyText;
@@ -117,7 +94,7 @@ std::string_view XMLItem::ownText(const std::string& defaultValue, std::string& 
 std::string XMLItem::getContent(const std::string& defaultValue) const
 {
     std::string joined;
-    return std::string(ownText(defaultValue, joined));
+    return ownText(defaultValue, joined);
 }
 
 int XMLItem::getContent_int(const std::string& defaultValue) const

@@ -9,8 +9,6 @@
 #include <new>
 #include <string_view>
 
-#include "NodeHandle.h"
-
 namespace {
 
 // The lead bytes of the multi-byte sequences of UTF-8: how many continuation
@@ -82,6 +80,10 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
+// A world state has an element for about every twenty characters; the index
+// of a document is given room for one every sixteen, so that it seldom grows.
+const std::size_t kCharactersPerElement = 16;
+
 // Memory of pugixml's own allocation, which a document can take over.
 struct ReleaseToPugixml {
     void operator()(char* text) const { pugi::get_memory_deallocation_function()(text); }
@@ -118,14 +120,6 @@ PugixmlText remainingText(std::istream& in, std::size_t& length)
         room *= 2;
     }
     return text;
-}
-
-// The first element among node and the siblings after it; a null node when there is none.
-pugi::xml_node elementFrom(pugi::xml_node node)
-{
-    while (!isNullNode(node) && node.type() != pugi::node_element)
-        node = node.next_sibling();
-    return node;
 }
 
 // Writes text with '&', '<' and '>' as their entities, the runs between them
@@ -179,7 +173,7 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // itself rather than in a child of it: nearly every element of a message
     // is a leaf, and its text is then read without a walk to a child. No
     // comment, processing instruction or declaration is kept, so that within
-    // an element only elements have names (ChildElements relies on that).
+    // an element only elements have names (the index relies on that).
     text.get()[length] = '\0';
     SharedDocument document = SharedDocument::fresh();
     const pugi::xml_parse_result parsed = document.get()->load_buffer_inplace_own(
@@ -187,56 +181,47 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     const pugi::xml_node root = document.get()->first_child();
     if (!parsed || root.type() != pugi::node_element || root.next_sibling())
         return XMLItem(SharedDocument(), pugi::xml_node(), XML_ERROREOUS);
-    return XMLItem(XMLItem::OfItsChildren(), std::move(document), root);
+    *document.index() = DocumentIndex(root, length / kCharactersPerElement);
+    const DocumentIndex::Element* const indexedRoot = document.index()->root();
+    return XMLItem(XMLItem::OfItsChildren(), std::move(document), indexedRoot);
 }
+
+namespace {
+
+// The first child element of the slice's element; null when it has none.
+const DocumentIndex::Element* firstChildOf(const ZQDocumentSlice& slice)
+{
+    return slice.element() != nullptr ? slice.element()->firstChild() : nullptr;
+}
+
+}  // namespace
 
 void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items)
 {
-    // The child elements are gathered first, so that the items are placed
-    // once rather than moved as the vector grows. The list they are gathered
-    // in is kept from call to call, one for each thread: it grows only for an
-    // element with more children than any before.
-    thread_local std::vector<pugi::xml_node> elements;
-    elements.clear();
-    for (pugi::xml_node child = slice.node().first_child(); !isNullNode(child);
-         child = child.next_sibling()) {
-        if (child.type() == pugi::node_element)
-            elements.push_back(child);
-    }
-    items.reserve(items.size() + elements.size());
-    for (const pugi::xml_node& element : elements)
-        items.emplace_back(XMLItem::OfItsChildren(), slice.document(), element);
+    for (const DocumentIndex::Element* child = firstChildOf(slice); child != nullptr;
+         child = child->nextSibling())
+        items.emplace_back(XMLItem::OfItsChildren(), slice.document(), child);
 }
 
-XMLSerializer::ChildElements::Walk::Walk(const SharedDocument& document, pugi::xml_node first)
-    : mItem(XMLItem::OfItsChildren(), document, elementFrom(first))
+XMLSerializer::ChildElements::Walk::Walk(const SharedDocument& document, const DocumentIndex::Element* first)
+    : mItem(XMLItem::OfItsChildren(), document, first)
 {
 }
 
-// The next element is found by its name: of the nodes that documentToRoot
-// keeps within an element, only an element has one (text and CDATA have none;
-// comments, processing instructions and declarations are not kept), and the
-// item takes the name anyway.
 XMLSerializer::ChildElements::Walk& XMLSerializer::ChildElements::Walk::operator++()
 {
-    pugi::xml_node next = mItem.node().next_sibling();
-    const char* name = next.name();
-    while (*name == '\0' && !isNullNode(next)) {
-        next = next.next_sibling();
-        name = next.name();
-    }
-    mItem.becomeItemOf(next, name);
+    mItem.becomeElement(mItem.element()->nextSibling());
     return *this;
 }
 
 bool XMLSerializer::ChildElements::Walk::operator!=(End) const
 {
-    return !isNullNode(mItem.node());
+    return mItem.element() != nullptr;
 }
 
 XMLSerializer::ChildElements::Walk XMLSerializer::ChildElements::begin() const
 {
-    return Walk(mSlice.document(), mSlice.node().first_child());
+    return Walk(mSlice.document(), firstChildOf(mSlice));
 }
 
 bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable* object, unsigned indent)

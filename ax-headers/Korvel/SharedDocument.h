@@ -5,11 +5,13 @@
 
 #include <pugixml.hpp>
 
-// Shared ownership of one parsed document: the last handle to go deletes it.
-// The count is a plain one, not atomic, for a document has a handle in every
-// item taken from it and a world state gives a hundred or more; so the
-// handles of one document, and the items that hold them, are for one thread
-// at a time.
+#include "DocumentIndex.h"
+
+// Shared ownership of one parsed document and its index: the last handle to
+// go deletes them. The count is a plain one, not atomic, for a document has a
+// handle in every item taken from it and a world state gives a hundred or
+// more; so the handles of one document, and the items that hold them, are
+// for one thread at a time.
 class SharedDocument {
 public:
     SharedDocument() = default;
@@ -35,10 +37,13 @@ public:
 
     // The document; null for a handle to none.
     pugi::xml_document* get() const { return mHeld != nullptr ? &mHeld->document : nullptr; }
+    // Its index, made when it is parsed; null for a handle to none.
+    DocumentIndex* index() const { return mHeld != nullptr ? &mHeld->index : nullptr; }
 
 private:
     struct Held {
         pugi::xml_document document;
+        DocumentIndex index;
         long handles = 1;
     };
     explicit SharedDocument(Held* held) : mHeld(held) {}

@@ -2,7 +2,6 @@
 #define KORVEL_XMLITEM_H
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "XMLItemType.h"
@@ -21,13 +20,22 @@ class XMLItem : public ZQDocumentSlice {
 public:
     XMLItem() = default;
     XMLItem(SharedDocument document, pugi::xml_node node, XMLItemType type);
-    // An element of a parsed document, of the kind its children make it.
-    XMLItem(OfItsChildren, SharedDocument document, pugi::xml_node node);
+    // An element of the index of a parsed document, of the kind its children
+    // make it (of null: an item of nothing).
+    XMLItem(OfItsChildren, SharedDocument document, const DocumentIndex::Element* element);
 
     std::string getName() const;
-    // The tag where it lies in the parsed document, for comparing it without a
-    // copy; valid while the item or a copy of it lives.
-    std::string_view getNameView() const { return mName; }
+    // Whether the tag is name (NUL-terminated), compared where the tag lies in
+    // the parsed document: no copy, and no measuring of the tag first.
+    bool isNamed(const char* name) const
+    {
+        const char* tag = mName;
+        for (; *tag == *name; ++tag, ++name) {
+            if (*tag == '\0')
+                return true;
+        }
+        return false;
+    }
     XMLItemType getItemType() const;
     // Read from the element at the first request, so that an item is for one
     // thread at a time.
@@ -44,15 +52,14 @@ public:
 
 private:
     friend class XMLSerializer;
-    // The element's own text, or defaultValue when it has none; joined holds
-    // it when it lies in several pieces.
-    std::string_view ownText(const std::string& defaultValue, std::string& joined) const;
-    // The item becomes one of another element of the same document, with that
-    // tag (of a null node and "": an item of nothing), of the kind its children
-    // make it.
-    void becomeItemOf(pugi::xml_node element, const char* name);
-    // The kind, and the text when one child holds it, from the children.
-    void takeKindFromChildren();
+    // The element's own text, NUL-terminated, or defaultValue when it has
+    // none; joined holds it when it lies in several pieces.
+    const char* ownText(const std::string& defaultValue, std::string& joined) const;
+    // The item becomes one of another element of the same document's index
+    // (of null: an item of nothing), of the kind its children make it.
+    void becomeElement(const DocumentIndex::Element* element);
+    // The tag, the kind and the text when one piece holds it, from the index.
+    void takeFromIndex();
 
     // Taken once, as the readers compare it with every name they know.
     const char* mName = "";
@@ -61,8 +68,8 @@ private:
     // two calls into pugixml for every element.
     mutable std::vector<XMLNodeAttribute> mAttributes;
     mutable bool mAttributesRead = false;
-    // The whole of the element's own text when one child holds it and the
-    // item was made from its children; null otherwise.
+    // The whole of the element's own text when one piece holds it and the
+    // item was made from the index; null otherwise.
     const char* mOnlyText = nullptr;
 };
 

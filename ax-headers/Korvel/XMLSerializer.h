@@ -40,7 +40,8 @@ public:
         struct End {};
         class Walk {
         public:
-            Walk(const SharedDocument& document, pugi::xml_node first);
+            // From the element first of the document's index (null: at the End).
+            Walk(const SharedDocument& document, const DocumentIndex::Element* first);
             const XMLItem& operator*() const { return mItem; }
             const XMLItem* operator->() const { return &mItem; }
             // On to the next child element; past the last one the walk is at its End.

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "DocumentIndex.h"
 #include "SharedDocument.h"
 
 // One element of a parsed document. The slice shares ownership of the parsed
@@ -12,22 +13,34 @@
 class ZQDocumentSlice {
 public:
     ZQDocumentSlice() = default;
-    ZQDocumentSlice(SharedDocument document, pugi::xml_node node)
-        : mDocument(std::move(document)), mNode(node)
-    {
-    }
+    // The element node of the document, looked up in its index.
+    ZQDocumentSlice(SharedDocument document, pugi::xml_node node);
 
     // The element itself; a null node for a slice of nothing.
     pugi::xml_node node() const { return mNode; }
     const SharedDocument& document() const { return mDocument; }
+    // The element in the document's index; null for a slice of nothing, or
+    // of a node that the index does not hold.
+    const DocumentIndex::Element* element() const { return mElement; }
 
 protected:
-    // The slice becomes one of another element of the same document.
-    void setNode(pugi::xml_node node) { mNode = node; }
+    // An element of the document's index (null: nothing).
+    ZQDocumentSlice(SharedDocument document, const DocumentIndex::Element* element)
+        : mDocument(std::move(document))
+    {
+        setElement(element);
+    }
+    // The slice becomes one of another element of the same document's index.
+    void setElement(const DocumentIndex::Element* element)
+    {
+        mElement = element;
+        mNode = element != nullptr ? element->node : pugi::xml_node();
+    }
 
 private:
     SharedDocument mDocument;
     pugi::xml_node mNode;
+    const DocumentIndex::Element* mElement = nullptr;
 };
 
 #endif
