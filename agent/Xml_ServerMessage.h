@@ -52,7 +52,7 @@ public:
 };
 
 // A named field landmark ("flag").
-class Flag : public XMLSerializable {
+class Flag final : public XMLSerializable {
 public:
     ~Flag() override = default;
     bool read(const ZQDocumentSlice& slice) override;

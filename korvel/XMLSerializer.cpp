@@ -186,42 +186,11 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     return XMLItem(XMLItem::OfItsChildren(), std::move(document), indexedRoot);
 }
 
-namespace {
-
-// The first child element of the slice's element; null when it has none.
-const DocumentIndex::Element* firstChildOf(const ZQDocumentSlice& slice)
-{
-    return slice.element() != nullptr ? slice.element()->firstChild() : nullptr;
-}
-
-}  // namespace
-
 void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items)
 {
-    for (const DocumentIndex::Element* child = firstChildOf(slice); child != nullptr;
+    for (const DocumentIndex::Element* child = slice.firstChild(); child != nullptr;
          child = child->nextSibling())
         items.emplace_back(XMLItem::OfItsChildren(), slice.document(), child);
-}
-
-XMLSerializer::ChildElements::Walk::Walk(const SharedDocument& document, const DocumentIndex::Element* first)
-    : mItem(XMLItem::OfItsChildren(), document, first)
-{
-}
-
-XMLSerializer::ChildElements::Walk& XMLSerializer::ChildElements::Walk::operator++()
-{
-    mItem.becomeElement(mItem.element()->nextSibling());
-    return *this;
-}
-
-bool XMLSerializer::ChildElements::Walk::operator!=(End) const
-{
-    return mItem.element() != nullptr;
-}
-
-XMLSerializer::ChildElements::Walk XMLSerializer::ChildElements::begin() const
-{
-    return Walk(mSlice.document(), firstChildOf(mSlice));
 }
 
 bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable* object, unsigned indent)

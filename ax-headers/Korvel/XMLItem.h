@@ -2,8 +2,10 @@
 #define KORVEL_XMLITEM_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "LeadingNumber.h"
 #include "XMLItemType.h"
 #include "XMLNodeAttribute.h"
 #include "ZQDocumentSlice.h"
@@ -22,7 +24,11 @@ public:
     XMLItem(SharedDocument document, pugi::xml_node node, XMLItemType type);
     // An element of the index of a parsed document, of the kind its children
     // make it (of null: an item of nothing).
-    XMLItem(OfItsChildren, SharedDocument document, const DocumentIndex::Element* element);
+    XMLItem(OfItsChildren, SharedDocument document, const DocumentIndex::Element* element)
+        : ZQDocumentSlice(std::move(document), element)
+    {
+        takeFromIndex();
+    }
 
     std::string getName() const;
     // Whether the tag is name (NUL-terminated), compared where the tag lies in
@@ -36,7 +42,7 @@ public:
         }
         return false;
     }
-    XMLItemType getItemType() const;
+    XMLItemType getItemType() const { return mType; }
     // Read from the element at the first request, so that an item is for one
     // thread at a time.
     const std::vector<XMLNodeAttribute>& getAttributes() const;
@@ -46,20 +52,58 @@ public:
     // The number that the text (or defaultValue) begins with, read as a stream
     // extraction would; 0 for empty, non-numeric or out-of-range text. Never NaN
     // or infinity.
-    int getContent_int(const std::string& defaultValue) const;
-    float getContent_float(const std::string& defaultValue) const;
-    double getContent_double(const std::string& defaultValue) const;
+    // Here rather than in the source, as a world state holds some eighty
+    // numbers: a call more for each would cost more than the getter itself.
+    int getContent_int(const std::string& defaultValue) const
+    {
+        std::string joined;
+        return leadingNumber<int>(ownText(defaultValue, joined));
+    }
+    float getContent_float(const std::string& defaultValue) const
+    {
+        std::string joined;
+        return leadingNumber<float>(ownText(defaultValue, joined));
+    }
+    double getContent_double(const std::string& defaultValue) const
+    {
+        std::string joined;
+        return leadingNumber<double>(ownText(defaultValue, joined));
+    }
 
 private:
     friend class XMLSerializer;
     // The element's own text, NUL-terminated, or defaultValue when it has
     // none; joined holds it when it lies in several pieces.
-    const char* ownText(const std::string& defaultValue, std::string& joined) const;
+    const char* ownText(const std::string& defaultValue, std::string& joined) const
+    {
+        return mOnlyText != nullptr ? mOnlyText : textOfChildren(defaultValue, joined);
+    }
+    // The text the parser kept in the element itself (what came before its
+    // first child), then its text and CDATA children one after the other; or
+    // defaultValue when that is empty. A single piece of text is given where
+    // it lies; several are joined in joined.
+    const char* textOfChildren(const std::string& defaultValue, std::string& joined) const;
     // The item becomes one of another element of the same document's index
     // (of null: an item of nothing), of the kind its children make it.
-    void becomeElement(const DocumentIndex::Element* element);
+    void becomeElement(const DocumentIndex::Element* element)
+    {
+        setElement(element);
+        mAttributesRead = false;
+        takeFromIndex();
+    }
     // The tag, the kind and the text when one piece holds it, from the index.
-    void takeFromIndex();
+    void takeFromIndex()
+    {
+        if (element() == nullptr) {
+            mName = "";
+            mType = XML_LEAF_NOCONTENT;
+            mOnlyText = nullptr;
+            return;
+        }
+        mName = element()->name;
+        mType = element()->type;
+        mOnlyText = element()->onlyText;
+    }
 
     // Taken once, as the readers compare it with every name they know.
     const char* mName = "";

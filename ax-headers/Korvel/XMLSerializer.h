@@ -41,12 +41,21 @@ public:
         class Walk {
         public:
             // From the element first of the document's index (null: at the End).
-            Walk(const SharedDocument& document, const DocumentIndex::Element* first);
+            Walk(const SharedDocument& document, const DocumentIndex::Element* first)
+                : mItem(XMLItem::OfItsChildren(), document, first)
+            {
+            }
             const XMLItem& operator*() const { return mItem; }
             const XMLItem* operator->() const { return &mItem; }
-            // On to the next child element; past the last one the walk is at its End.
-            Walk& operator++();
-            bool operator!=(End) const;
+            // On to the next child element; past the last one the walk is at
+            // its End. Here rather than in the source, as the readers take
+            // every step of it: a call for each would cost more than the step.
+            Walk& operator++()
+            {
+                mItem.becomeElement(mItem.element()->nextSibling());
+                return *this;
+            }
+            bool operator!=(End) const { return mItem.element() != nullptr; }
 
         private:
             // One item that becomes each child in turn.
@@ -54,7 +63,7 @@ public:
         };
 
         explicit ChildElements(const ZQDocumentSlice& slice) : mSlice(slice) {}
-        Walk begin() const;
+        Walk begin() const { return Walk(mSlice.document(), mSlice.firstChild()); }
         End end() const { return End(); }
 
     private:

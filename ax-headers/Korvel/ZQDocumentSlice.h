@@ -22,22 +22,32 @@ public:
     // The element in the document's index; null for a slice of nothing, or
     // of a node that the index does not hold.
     const DocumentIndex::Element* element() const { return mElement; }
+    // The first child element of the element in the index; null when it has
+    // none or the slice has no element.
+    const DocumentIndex::Element* firstChild() const
+    {
+        return mElement != nullptr ? mElement->firstChild() : nullptr;
+    }
 
 protected:
     // An element of the document's index (null: nothing).
     ZQDocumentSlice(SharedDocument document, const DocumentIndex::Element* element)
-        : mDocument(std::move(document))
+        : mDocument(std::move(document)), mNode(nodeOf(element)), mElement(element)
     {
-        setElement(element);
     }
     // The slice becomes one of another element of the same document's index.
     void setElement(const DocumentIndex::Element* element)
     {
         mElement = element;
-        mNode = element != nullptr ? element->node : pugi::xml_node();
+        mNode = nodeOf(element);
     }
 
 private:
+    static pugi::xml_node nodeOf(const DocumentIndex::Element* element)
+    {
+        return element != nullptr ? element->node : pugi::xml_node();
+    }
+
     SharedDocument mDocument;
     pugi::xml_node mNode;
     const DocumentIndex::Element* mElement = nullptr;
