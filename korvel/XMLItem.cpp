@@ -24,8 +24,13 @@ const std::vector<XMLNodeAttribute>& XMLItem::getAttributes() const
     return mAttributes;
 }
 
-const char* XMLItem::textOfChildren(const std::string& defaultValue, std::string& joined) const
+const char* XMLItem::ownText(const std::string& defaultValue, std::string& joined) const
 {
+    if (mOnlyText != nullptr)
+        return mOnlyText;
+    // The text the parser kept in the element itself (what came before its
+    // first child), then its text and CDATA children one after the other; a
+    // single piece is given where it lies, several are joined in joined.
     const char* text = node().value();
     for (pugi::xml_node child = node().first_child(); !isNullNode(child); child = child.next_sibling()) {
         if (!isTextNode(child))

@@ -52,37 +52,33 @@ public:
     // The number that the text (or defaultValue) begins with, read as a stream
     // extraction would; 0 for empty, non-numeric or out-of-range text. Never NaN
     // or infinity.
-    // Here rather than in the source, as a world state holds some eighty
-    // numbers: a call more for each would cost more than the getter itself.
-    int getContent_int(const std::string& defaultValue) const
-    {
-        std::string joined;
-        return leadingNumber<int>(ownText(defaultValue, joined));
-    }
+    int getContent_int(const std::string& defaultValue) const { return numberOfText<int>(defaultValue); }
     float getContent_float(const std::string& defaultValue) const
     {
-        std::string joined;
-        return leadingNumber<float>(ownText(defaultValue, joined));
+        return numberOfText<float>(defaultValue);
     }
     double getContent_double(const std::string& defaultValue) const
     {
-        std::string joined;
-        return leadingNumber<double>(ownText(defaultValue, joined));
+        return numberOfText<double>(defaultValue);
     }
 
 private:
     friend class XMLSerializer;
     // The element's own text, NUL-terminated, or defaultValue when it has
     // none; joined holds it when it lies in several pieces.
-    const char* ownText(const std::string& defaultValue, std::string& joined) const
+    const char* ownText(const std::string& defaultValue, std::string& joined) const;
+    // The number that the element's own text (or defaultValue) begins with.
+    // Here rather than in the source, as a world state holds some eighty
+    // numbers, nearly all the one piece of text of a leaf: a call more for
+    // each would cost more than the getter itself.
+    template <typename Number>
+    Number numberOfText(const std::string& defaultValue) const
     {
-        return mOnlyText != nullptr ? mOnlyText : textOfChildren(defaultValue, joined);
+        if (mOnlyText != nullptr)
+            return leadingNumber<Number>(mOnlyText);
+        std::string joined;
+        return leadingNumber<Number>(ownText(defaultValue, joined));
     }
-    // The text the parser kept in the element itself (what came before its
-    // first child), then its text and CDATA children one after the other; or
-    // defaultValue when that is empty. A single piece of text is given where
-    // it lies; several are joined in joined.
-    const char* textOfChildren(const std::string& defaultValue, std::string& joined) const;
     // The item becomes one of another element of the same document's index
     // (of null: an item of nothing), of the kind its children make it.
     void becomeElement(const DocumentIndex::Element* element)
