@@ -122,32 +122,61 @@ PugixmlText remainingText(std::istream& in, std::size_t& length)
     return text;
 }
 
-// Writes text with '&', '<' and '>' as their entities, the runs between them
+// Appends text with '&', '<' and '>' as their entities, the runs between them
 // as they stand.
-void writeEscaped(std::ostream* doc, std::string_view text)
+void appendEscaped(std::string& piece, std::string_view text)
 {
     std::size_t start = 0;
     for (std::size_t at = text.find_first_of("&<>"); at != std::string_view::npos;
          at = text.find_first_of("&<>", start)) {
-        doc->write(text.data() + start, static_cast<std::streamsize>(at - start));
-        *doc << (text[at] == '&' ? "&amp;" : text[at] == '<' ? "&lt;" : "&gt;");
+        piece.append(text.data() + start, at - start);
+        piece += text[at] == '&' ? "&amp;" : text[at] == '<' ? "&lt;" : "&gt;";
         start = at + 1;
     }
-    doc->write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
+    piece.append(text.data() + start, text.size() - start);
 }
 
-void writeAttributes(std::ostream* doc, const std::vector<XMLNodeAttribute>* attributes)
+// Appends indent tabs, '<', the name and each attribute as " name=value".
+void appendOpening(std::string& piece, unsigned indent, const std::string& name,
+                   const std::vector<XMLNodeAttribute>* attributes)
 {
+    piece.append(indent, '\t');
+    piece += '<';
+    piece += name;
     if (attributes == nullptr)
         return;
-    for (const XMLNodeAttribute& attribute : *attributes)
-        *doc << " " << attribute.attributeName << "=" << attribute.attributeValue;
+    for (const XMLNodeAttribute& attribute : *attributes) {
+        piece += ' ';
+        piece += attribute.attributeName;
+        piece += '=';
+        piece += attribute.attributeValue;
+    }
 }
 
-void writeIndent(std::ostream* doc, unsigned indent)
+// Appends "</name>", and a newline when indent is not 0.
+void appendClosing(std::string& piece, unsigned indent, const std::string& name)
 {
-    for (unsigned i = 0; i < indent; ++i)
-        *doc << '\t';
+    piece += "</";
+    piece += name;
+    piece += '>';
+    if (indent != 0)
+        piece += '\n';
+}
+
+// The text of a tag or a leaf is gathered in a piece of its own, kept from
+// call to call (one for each thread), and written to the stream at once: a
+// stream takes every insertion in a call of its own, and a command has a
+// dozen or more.
+std::string& emptyPiece()
+{
+    thread_local std::string piece;
+    piece.clear();
+    return piece;
+}
+
+void writePiece(std::ostream* doc, const std::string& piece)
+{
+    doc->write(piece.data(), static_cast<std::streamsize>(piece.size()));
 }
 
 }  // namespace
@@ -203,31 +232,31 @@ bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable& object, 
     const std::string name = object.getName();
     if (name.empty())
         return object.write(doc, indent);
-    writeIndent(doc, indent);
-    *doc << "<" << name;
-    writeAttributes(doc, object.getNodeAttributes());
-    *doc << ">\n";
+    std::string& opening = emptyPiece();
+    appendOpening(opening, indent, name, object.getNodeAttributes());
+    opening += ">\n";
+    writePiece(doc, opening);
     const bool written = object.write(doc, indent + 1);
-    writeIndent(doc, indent);
-    *doc << "</" << name << ">";
-    if (indent != 0)
-        *doc << "\n";
+    std::string& closing = emptyPiece();
+    closing.append(indent, '\t');
+    appendClosing(closing, indent, name);
+    writePiece(doc, closing);
     return written;
 }
 
 void XMLSerializer::writeLeafText(std::ostream* doc, const std::string& name, std::string_view text,
                                   const std::vector<XMLNodeAttribute>* attributes, unsigned indent)
 {
-    writeIndent(doc, indent);
-    *doc << "<" << name;
-    writeAttributes(doc, attributes);
+    std::string& leaf = emptyPiece();
+    appendOpening(leaf, indent, name, attributes);
     if (text.empty()) {
-        *doc << "/>";
+        leaf += "/>";
+        if (indent != 0)
+            leaf += '\n';
     } else {
-        *doc << ">";
-        writeEscaped(doc, text);
-        *doc << "</" << name << ">";
+        leaf += '>';
+        appendEscaped(leaf, text);
+        appendClosing(leaf, indent, name);
     }
-    if (indent != 0)
-        *doc << "\n";
+    writePiece(doc, leaf);
 }
