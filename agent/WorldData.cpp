@@ -649,11 +649,12 @@ double WorldData::getMyGlobalDir()
     return MyGlobalDir;
 }
 
-cartesian_t WorldData::localPToGlobalC(vector_t v)
+// The point seen at sight.seen by a robot at sight.from with heading
+// sight.heading (degrees).
+cartesian_t WorldData::pointSeenFrom(const Sighting& sight)
 {
-    cartesian_t P = getMyGlobalPos(1);
-    double dir = getMyGlobalDir();
-    double rel = toDegrees(v.angle);
+    const double dir = sight.heading;
+    const double rel = toDegrees(sight.seen.angle);
 
     // Each step gives dir - rel modulo 360; only its cosine and sine count.
     double relPositive = rel < 0 ? rel + 360 : rel;
@@ -668,9 +669,33 @@ cartesian_t WorldData::localPToGlobalC(vector_t v)
         bearing = dir - 180;
 
     cartesian_t point;
-    point.x = P.x + v.length * std::cos(toRadians(bearing));
-    point.y = P.y + v.length * std::sin(toRadians(bearing));
+    point.x = sight.from.x + sight.seen.length * std::cos(toRadians(bearing));
+    point.y = sight.from.y + sight.seen.length * std::sin(toRadians(bearing));
     return point;
+}
+
+// A mix of the bits of the vector's length and angle, so that the few
+// vectors of one pass seldom share a slot.
+std::size_t WorldData::sightingSlot(vector_t v)
+{
+    std::uint64_t length;
+    std::uint64_t angle;
+    std::memcpy(&length, &v.length, sizeof length);
+    std::memcpy(&angle, &v.angle, sizeof angle);
+    const std::uint64_t mixed = (length ^ (angle * 0x9E3779B97F4A7C15ULL)) * 0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::size_t>(mixed >> 32) % kSightingSlots;
+}
+
+cartesian_t WorldData::localPToGlobalC(vector_t v)
+{
+    cartesian_t P = getMyGlobalPos(1);
+    double dir = getMyGlobalDir();
+    return pointSeen(Sighting{P, dir, v});
+}
+
+cartesian_t WorldData::pointSeen(const Sighting& sight)
+{
+    return keptOrComputed(mSightings[sightingSlot(sight.seen)], sight, pointSeenFrom);
 }
 
 vector_t WorldData::globalCTolocalP(cartesian_t c)
@@ -775,6 +800,76 @@ cartesian_t WorldData::strategicPosition(int role, const float (&atrx)[5], const
 // ---------------------------------------------------------------------------
 // Closest teammate and pass point
 
+WorldData::FieldPlayers& WorldData::fieldPlayers(int me, int first)
+{
+    FieldPlayers& players = mFieldPlayers;
+    if (players.message != mMessageNumber) {
+        // The first ranking in this message looks the robots up in slot
+        // order, so that a look-up that throws does so where it always has.
+        // The own position and the heading are asked for where the first slot
+        // needs them: asked again, they would place the corners as they stand
+        // already, take in the field sizes already taken in this message and
+        // store the heading that is stored already.
+        players.message = 0;
+        bool placed = false;
+        bool headed = false;
+        for (int k = 0; k < 4; ++k) {
+            int uid = first + k + 1;
+            if (ax_teammate_is_found(uid) && uid == me) {
+                players.kind[k] = FieldPlayers::Kind::Me;
+            } else if (ax_teammate_is_found(uid)) {
+                players.kind[k] = FieldPlayers::Kind::Seen;
+                players.seen[k] = ax_teammate(uid);
+            } else {
+                players.kind[k] = FieldPlayers::Kind::Away;
+                continue;
+            }
+            if (!placed) {
+                players.from = getMyGlobalPos(1);
+                placed = true;
+            }
+            if (players.kind[k] == FieldPlayers::Kind::Seen && !headed) {
+                players.heading = getMyGlobalDir();
+                headed = true;
+            }
+        }
+        players.needsPosition = placed;
+        players.needsHeading = headed;
+        if (!placed)
+            players.from = cartesian_t{0, 0};
+        if (!headed)
+            players.heading = 0;
+        players.placeFrom(players.from, players.heading, *this);
+        players.message = mMessageNumber;
+        return players;
+    }
+    // Later rankings in the same message find the same robots in the same
+    // lists; only the own position and heading can have moved since, when
+    // another world model moved the field-size extremes that both share.
+    const cartesian_t from = players.needsPosition ? getMyGlobalPos(1) : cartesian_t{0, 0};
+    const double heading = players.needsHeading ? getMyGlobalDir() : 0;
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared
+    if (std::memcmp(&from, &players.from, sizeof from) != 0 ||
+        std::memcmp(&heading, &players.heading, sizeof heading) != 0) {
+        players.from = from;
+        players.heading = heading;
+        players.placeFrom(from, heading, *this);
+    }
+    return players;
+}
+
+void WorldData::FieldPlayers::placeFrom(cartesian_t position, double dir, WorldData& world)
+{
+    for (int k = 0; k < 4; ++k) {
+        if (kind[k] == Kind::Me)
+            c[k] = position;
+        else if (kind[k] == Kind::Seen)
+            c[k] = world.pointSeen(Sighting{position, dir, seen[k]});
+        else
+            c[k] = cartesian_t{9999, 9999};
+    }
+}
+
 int WorldData::getClosestTeammateTo(cartesian_t cc, int n)
 {
     // Unless the whole team is seen, the robot takes itself for the closest.
@@ -783,16 +878,11 @@ int WorldData::getClosestTeammateTo(cartesian_t cc, int n)
 
     const int me = ax_my_id();
     const int first = me < 5 ? 0 : 5;
+    const FieldPlayers& players = fieldPlayers(me, first);
     agent1 slots[5];  // slots 1 to 4: the field players, goalkeeper excluded
     for (int k = 1; k <= 4; ++k) {
-        int uid = first + k;
-        slots[k].id = uid;
-        if (ax_teammate_is_found(uid) && uid == me)
-            slots[k].c = getMyGlobalPos(1);
-        else if (ax_teammate_is_found(uid))
-            slots[k].c = getGlobalPosOfTeammate(uid);
-        else
-            slots[k].c = cartesian_t{9999, 9999};
+        slots[k].id = first + k;
+        slots[k].c = players.c[k - 1];
     }
     for (int k = 1; k <= 4; ++k)
         slots[k].distToPoint = getDistanceBetween(cc, slots[k].c);

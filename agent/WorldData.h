@@ -284,6 +284,39 @@ private:
     static_assert(sizeof(Placement) == 2 * sizeof(std::uint64_t) + 2 * sizeof(double), "no padding");
     static_assert(sizeof(CornerDistances) == 12 * sizeof(double), "doubles only");
     static_assert(sizeof(CornerBearing) == 4 * sizeof(double), "doubles only");
+    // What turns a robot-relative vector into the frame: the robot's position
+    // and heading (degrees) and the vector.
+    struct Sighting {
+        cartesian_t from;
+        double heading;
+        vector_t seen;
+    };
+    static_assert(sizeof(Sighting) == 5 * sizeof(double), "doubles only");
+    static constexpr std::size_t kSightingSlots = 8;
+    static cartesian_t pointSeenFrom(const Sighting& sight);
+    // The slot of mSightings that a vector keeps its point in.
+    static std::size_t sightingSlot(vector_t v);
+    // pointSeenFrom, kept: a pass turns the same few robots and the ball into
+    // the frame again and again from one position and heading, and each
+    // sighting keeps its point in the slot that its vector picks.
+    cartesian_t pointSeen(const Sighting& sight);
+
+    // The team's field players (uids first + 1 to first + 4) as
+    // getClosestTeammateTo ranks them, for one message: how each slot is
+    // placed, and the positions placed from the own position and heading.
+    struct FieldPlayers {
+        enum class Kind { Me, Seen, Away };
+        unsigned long long message = 0;  // none while 0
+        Kind kind[4]{};
+        vector_t seen[4]{};  // the measured vectors of the Seen slots
+        bool needsPosition = false;
+        bool needsHeading = false;
+        cartesian_t from{};  // 0 when not needed
+        double heading = 0;  // 0 when not needed
+        cartesian_t c[4]{};
+        void placeFrom(cartesian_t position, double dir, WorldData& world);
+    };
+    FieldPlayers& fieldPlayers(int me, int first);
 
     void placeCorners(bool blueMapping);
     // The average of the four fixes, each from three corners.
@@ -323,6 +356,9 @@ private:
     KeptResult<Placement, double> mHeadingPick;
     // The last corner placement that ran to its end.
     std::optional<Placement> mLastPlacement;
+    // The last points turned into the frame, each in the slot its vector picks.
+    KeptResult<Sighting, cartesian_t> mSightings[kSightingSlots];
+    FieldPlayers mFieldPlayers;
 };
 
 #endif
