@@ -87,6 +87,21 @@ __attribute__((noinline)) void workOut(Slot& slot, unsigned long long message, C
     slot.message = message;
 }
 
+// Fills the list of slot with the agents of from for which
+// (agent.*getter)() == value, in from's order, as AgentList::findBy does, but
+// in the room that the list kept from earlier messages.
+template <typename Slot, typename Key>
+__attribute__((noinline)) void refill(Slot& slot, unsigned long long message, const AgentList& from,
+                                      Key value, Key (Agent::*getter)() const)
+{
+    slot.value.clear();
+    for (const Agent& agent : from) {
+        if ((agent.*getter)() == value)
+            slot.value.push_back(agent);
+    }
+    slot.message = message;
+}
+
 // The result kept for inputs with the very same bits, else the one that
 // compute works out from them, kept in its place. Bits rather than values:
 // -0.0 and 0.0 differ and a NaN matches only itself, so that the kept result
@@ -302,22 +317,30 @@ vector_t WorldData::ax_opcorner_flag2() { return mAgentTeam == TEAM_BLUE ? hyTop
 
 AgentList& WorldData::teammates()
 {
-    return ofMessage(mTeammates, [this] { return mXmlWorldData.Teammates(); });
+    if (mTeammates.message != mMessageNumber)
+        refill(mTeammates, mMessageNumber, mXmlWorldData.mOthers, side_TEAMMATE, &Agent::side);
+    return mTeammates.value;
 }
 
 AgentList& WorldData::opponents()
 {
-    return ofMessage(mOpponents, [this] { return mXmlWorldData.Opponents(); });
+    if (mOpponents.message != mMessageNumber)
+        refill(mOpponents, mMessageNumber, mXmlWorldData.mOthers, side_OPPONENT, &Agent::side);
+    return mOpponents.value;
 }
 
 AgentList& WorldData::foundTeammates()
 {
-    return ofMessage(mFoundTeammates, [this] { return teammates().WithFound(true); });
+    if (mFoundTeammates.message != mMessageNumber)
+        refill(mFoundTeammates, mMessageNumber, teammates(), true, &Agent::found);
+    return mFoundTeammates.value;
 }
 
 AgentList& WorldData::foundOpponents()
 {
-    return ofMessage(mFoundOpponents, [this] { return opponents().WithFound(true); });
+    if (mFoundOpponents.message != mMessageNumber)
+        refill(mFoundOpponents, mMessageNumber, opponents(), true, &Agent::found);
+    return mFoundOpponents.value;
 }
 
 // The own entry is read in place rather than copied out by Me().

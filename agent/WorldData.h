@@ -245,7 +245,9 @@ private:
     // the flag every call throws as hyFlag does.
     vector_t knownFlag(FlagName name);
 
-    // The robot lists of the held message, filtered once for it. Look-ups in
+    // The robot lists of the held message, filtered once for it (the first two
+    // as the message's Teammates() and Opponents() filter its other robots by
+    // side) in the room the lists had for the message before. Look-ups in
     // them throw as those in the message's own lists do.
     AgentList& teammates();
     AgentList& opponents();
