@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
+#include <string>
 
 #include "Connection.h"
 #include "WorldData.h"
@@ -22,6 +24,42 @@ double toRadians(double degrees)
 {
     return degrees * kPi / 180;
 }
+
+// Where a command's text is written: a room that lasts from command to
+// command, so that writing one allocates nothing. A text longer than the room
+// goes on in a spill string.
+class CommandText : public std::streambuf {
+public:
+    CommandText() { restart(); }
+    // Empties the text for the next command.
+    void restart()
+    {
+        mSpilled.clear();
+        setp(mRoom, mRoom + sizeof mRoom);
+    }
+    // The text written since the last restart.
+    void copyTo(std::string& text) const
+    {
+        text.assign(mSpilled);
+        text.append(pbase(), pptr());
+    }
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        mSpilled.append(pbase(), pptr());
+        setp(mRoom, mRoom + sizeof mRoom);
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(ch);
+            pbump(1);
+        }
+        return traits_type::not_eof(ch);
+    }
+
+private:
+    char mRoom[4096];  // a datagram's size
+    std::string mSpilled;
+};
 
 }  // namespace
 
@@ -45,12 +83,16 @@ void BasicPlayer::setWorldData(WorldData* newWorldData)
 void BasicPlayer::ax_flush()
 {
     // Made once and emptied before every command, so that each starts as a
-    // fresh stream would: making a stream costs more than writing a command.
-    thread_local std::stringstream doc;
-    doc.str(std::string());
+    // fresh stream would: making a stream costs more than writing a command,
+    // and the text keeps its room.
+    thread_local CommandText buffer;
+    thread_local std::ostream doc(&buffer);
+    thread_local std::string text;
+    buffer.restart();
     doc.clear();
     XMLSerializer::writeNestedNode(&doc, &mCmd, 0);
-    pConnection->Send(doc.str());
+    buffer.copyTo(text);
+    pConnection->Send(text);
 }
 
 hyTeam BasicPlayer::getAgentTeam()
