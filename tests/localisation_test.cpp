@@ -238,6 +238,52 @@ TEST(Transforms, FromTheCentreFacingTheOpponentGoal)
     EXPECT_NEAR(toBehindRight.angle, 3 * kPi / 4, radians);
 }
 
+// One world model turns the very same robot-relative vectors into the frame
+// message after message: each point follows the pose of its own message.
+TEST(Transforms, TheSameVectorFollowsThePoseOfEachMessage)
+{
+    const struct {
+        cartesian_t position;
+        double heading;
+        cartesian_t ahead;  // the point 1000 mm straight ahead
+        cartesian_t right;  // the point 1000 mm to the right
+    } messages[] = {
+        {{0, 0}, 90, {0, 1000}, {1000, 0}},           {{0, 0}, 180, {-1000, 0}, {0, 1000}},
+        {{700, -300}, 180, {-300, -300}, {700, 700}}, {{700, -300}, 180, {-300, -300}, {700, 700}},
+        {{0, 0}, 90, {0, 1000}, {1000, 0}},
+    };
+    const double mm = 2;  // off the centre the pose comes back to a mm
+    WorldData world(0, 1, TEAM_YELLOW);
+    int number = 0;
+    for (const auto& message : messages) {
+        ++number;
+        ASSERT_TRUE(loadScene(world, scene(TEAM_YELLOW, message.position, message.heading)));
+        cartesian_t ahead = world.localPToGlobalC(vector_t{1000, 0});
+        EXPECT_NEAR(ahead.x, message.ahead.x, mm) << "message " << number;
+        EXPECT_NEAR(ahead.y, message.ahead.y, mm) << "message " << number;
+        cartesian_t right = world.localPToGlobalC(vector_t{1000, kPi / 2});
+        EXPECT_NEAR(right.x, message.right.x, mm) << "message " << number;
+        EXPECT_NEAR(right.y, message.right.y, mm) << "message " << number;
+    }
+}
+
+// Two messages in which no heading is ever valid give the very same heading,
+// 0: the point ahead still follows the position of each message.
+TEST(Transforms, TheSameVectorFollowsThePositionUnderTheSameHeading)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    const cartesian_t positions[] = {{0, 0}, {0, 300}, {0, 0}};
+    for (cartesian_t position : positions) {
+        ASSERT_TRUE(
+            loadScene(world, scene(TEAM_YELLOW, position, 90).flag("bottom_right_corner", 10000, 36.87)));
+        ASSERT_EQ(world.getMyGlobalDir(), 0);
+        cartesian_t me = world.getMyGlobalPos(1);
+        cartesian_t ahead = world.localPToGlobalC(vector_t{1000, 0});
+        EXPECT_EQ(ahead.x, me.x + 1000) << position.y;
+        EXPECT_EQ(ahead.y, me.y) << position.y;
+    }
+}
+
 TEST(Transforms, OwnPositionHasNoDirection)
 {
     WorldData world(0, 1, TEAM_YELLOW);

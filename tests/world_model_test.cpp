@@ -754,4 +754,36 @@ TEST(FieldSize, ExtremesLastTheWholeRun)
     EXPECT_NE(placedAfter.x, placedBefore.x);
     EXPECT_EQ(placedAfter.x, placedFresh.x);
     EXPECT_EQ(placedAfter.y, placedFresh.y);
+
+    // And the field players that getClosestTeammateTo ranks: the robot and
+    // its teammates are placed from the moved corners, so a model that has
+    // ranked in this message ranks every point as one that reads it only now.
+    const std::string team = SceneBuilder(6000, 9000, 1000, TEAM_YELLOW)
+                                 .me(2, {-700, -1500}, 60)
+                                 .teammate(0, {0, -4300})
+                                 .teammate(1, {-1500, -2500})
+                                 .teammate(3, {400, 800})
+                                 .teammate(4, {1600, 300})
+                                 .xml();
+    auto rankings = [](WorldData& model) {
+        std::string ranks;
+        for (int x = -3000; x <= 3000; x += 100) {
+            for (int y = -4500; y <= 4500; y += 100) {
+                for (int n = 1; n <= 4; ++n)
+                    ranks +=
+                        static_cast<char>('0' + model.getClosestTeammateTo(cartesian_t{x * 1.0, y * 1.0}, n));
+            }
+        }
+        return ranks;
+    };
+    ASSERT_TRUE(loadScene(world, team));
+    const std::string ranksBefore = rankings(world);
+    ASSERT_TRUE(loadScene(other, measuredField(9800, 6600, 1000)));
+    EXPECT_EQ(other.getFieldLength(0), 9395);
+    EXPECT_EQ(other.getFieldWidth(0), 6295);
+    WorldData late(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(late, team));
+    const std::string ranksAfter = rankings(world);
+    EXPECT_NE(ranksAfter, ranksBefore);
+    EXPECT_EQ(ranksAfter, rankings(late));
 }
