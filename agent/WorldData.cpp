@@ -432,14 +432,23 @@ int WorldData::hy_teammate_by_nickname(std::string nickname)
 // ---------------------------------------------------------------------------
 // Closest robot
 
+// The found robots of a side are those of the held message, so the closest of
+// them depends on nothing but the message and the point.
+
 int WorldData::ax_closest_teammate_to(vector_t point)
 {
-    return ClosestInList(point, foundTeammates());
+    return keptOrComputed(mClosestTeammate, Sought{mMessageNumber, point}, [this](const Sought& sought) {
+        vector_t from = sought.point;
+        return ClosestInList(from, foundTeammates());
+    });
 }
 
 int WorldData::ax_closest_opponent_to(vector_t point)
 {
-    return ClosestInList(point, foundOpponents());
+    return keptOrComputed(mClosestOpponent, Sought{mMessageNumber, point}, [this](const Sought& sought) {
+        vector_t from = sought.point;
+        return ClosestInList(from, foundOpponents());
+    });
 }
 
 int WorldData::ax_closest_teammate_to_ball()

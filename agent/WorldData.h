@@ -295,6 +295,12 @@ private:
     };
     static_assert(sizeof(Sighting) == 5 * sizeof(double), "doubles only");
     static constexpr std::size_t kSightingSlots = 8;
+    // A point that the closest robot of a side is sought to, in one message.
+    struct Sought {
+        unsigned long long message;
+        vector_t point;
+    };
+    static_assert(sizeof(Sought) == sizeof(unsigned long long) + 2 * sizeof(double), "no padding");
     static cartesian_t pointSeenFrom(const Sighting& sight);
     // The slot of mSightings that a vector keeps its point in.
     static std::size_t sightingSlot(vector_t v);
@@ -361,6 +367,9 @@ private:
     // The last points turned into the frame, each in the slot its vector picks.
     KeptResult<Sighting, cartesian_t> mSightings[kSightingSlots];
     FieldPlayers mFieldPlayers;
+    // The last closest found teammate and opponent, kept by the point sought.
+    KeptResult<Sought, int> mClosestTeammate;
+    KeptResult<Sought, int> mClosestOpponent;
 };
 
 #endif
