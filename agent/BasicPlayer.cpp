@@ -25,40 +25,30 @@ double toRadians(double degrees)
     return degrees * kPi / 180;
 }
 
-// Where a command's text is written: a room that lasts from command to
-// command, so that writing one allocates nothing. A text longer than the room
-// goes on in a spill string.
+// Where a command's text is written: a string that keeps its room from
+// command to command, so that writing one allocates nothing once the room has
+// grown to the longest command, and the text is sent where it lies.
 class CommandText : public std::streambuf {
 public:
-    CommandText() { restart(); }
     // Empties the text for the next command.
-    void restart()
-    {
-        mSpilled.clear();
-        setp(mRoom, mRoom + sizeof mRoom);
-    }
-    // The text written since the last restart.
-    void copyTo(std::string& text) const
-    {
-        text.assign(mSpilled);
-        text.append(pbase(), pptr());
-    }
+    void restart() { mText.clear(); }
+    const std::string& text() const { return mText; }
 
 protected:
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        mText.append(text, static_cast<std::size_t>(count));
+        return count;
+    }
     int_type overflow(int_type ch) override
     {
-        mSpilled.append(pbase(), pptr());
-        setp(mRoom, mRoom + sizeof mRoom);
-        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(ch);
-            pbump(1);
-        }
+        if (!traits_type::eq_int_type(ch, traits_type::eof()))
+            mText.push_back(traits_type::to_char_type(ch));
         return traits_type::not_eof(ch);
     }
 
 private:
-    char mRoom[4096];  // a datagram's size
-    std::string mSpilled;
+    std::string mText;
 };
 
 }  // namespace
@@ -87,12 +77,10 @@ void BasicPlayer::ax_flush()
     // and the text keeps its room.
     thread_local CommandText buffer;
     thread_local std::ostream doc(&buffer);
-    thread_local std::string text;
     buffer.restart();
     doc.clear();
     XMLSerializer::writeNestedNode(&doc, &mCmd, 0);
-    buffer.copyTo(text);
-    pConnection->Send(text);
+    pConnection->Send(buffer.text());
 }
 
 hyTeam BasicPlayer::getAgentTeam()
