@@ -880,9 +880,11 @@ WorldData::FieldPlayers& WorldData::fieldPlayers(int me, int first)
     // another world model moved the field-size extremes that both share.
     const cartesian_t from = players.needsPosition ? getMyGlobalPos(1) : cartesian_t{0, 0};
     const double heading = players.needsHeading ? getMyGlobalDir() : 0;
-    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared
-    if (std::memcmp(&from, &players.from, sizeof from) != 0 ||
-        std::memcmp(&heading, &players.heading, sizeof heading) != 0) {
+    // NOLINTBEGIN(bugprone-suspicious-memory-comparison): the bits are what is compared
+    const bool moved = std::memcmp(&from, &players.from, sizeof from) != 0 ||
+                       std::memcmp(&heading, &players.heading, sizeof heading) != 0;
+    // NOLINTEND(bugprone-suspicious-memory-comparison)
+    if (moved) {
         players.from = from;
         players.heading = heading;
         players.placeFrom(from, heading, *this);
