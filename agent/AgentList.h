@@ -44,11 +44,20 @@ public:
     AgentList findBy(const Key& value, Key (Agent::*getter)() const) const
     {
         AgentList matches;
-        for (const Agent& agent : mAgents) {
-            if ((agent.*getter)() == value)
-                matches.push_back(agent);
-        }
+        matches.fillWith(*this, value, getter);
         return matches;
+    }
+
+    // Empties the list and fills it, in the room it has, with the agents of
+    // from for which (agent.*getter)() == value, in from's order.
+    template <typename Key>
+    void fillWith(const AgentList& from, const Key& value, Key (Agent::*getter)() const)
+    {
+        mAgents.clear();
+        for (const Agent& agent : from.mAgents) {
+            if ((agent.*getter)() == value)
+                mAgents.push_back(agent);
+        }
     }
 
     // The agent of this list with that uid; throws ClientException

@@ -87,18 +87,14 @@ __attribute__((noinline)) void workOut(Slot& slot, unsigned long long message, C
     slot.message = message;
 }
 
-// Fills the list of slot with the agents of from for which
-// (agent.*getter)() == value, in from's order, as AgentList::findBy does, but
-// in the room that the list kept from earlier messages.
+// Fills the list of slot for the message with the agents of from for which
+// (agent.*getter)() == value, in the room the list kept from earlier messages.
+// Out of line, like workOut, so that the test of every later use stays small.
 template <typename Slot, typename Key>
 __attribute__((noinline)) void refill(Slot& slot, unsigned long long message, const AgentList& from,
                                       Key value, Key (Agent::*getter)() const)
 {
-    slot.value.clear();
-    for (const Agent& agent : from) {
-        if ((agent.*getter)() == value)
-            slot.value.push_back(agent);
-    }
+    slot.value.fillWith(from, value, getter);
     slot.message = message;
 }
 
