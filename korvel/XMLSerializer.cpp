@@ -2,83 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string_view>
 
+#include "XmlText.h"
+
 namespace {
-
-// The lead bytes of the multi-byte sequences of UTF-8: how many continuation
-// bytes follow and the range of the first of them. Those ranges keep out the
-// overlong encodings, the surrogates U+D800..U+DFFF and everything above
-// U+10FFFF; every later continuation byte lies in 80..BF. The bytes 80..C1
-// and F5..FF lead no sequence.
-struct Utf8Lead {
-    unsigned char from;  // the lead bytes from..to, inclusive
-    unsigned char to;
-    std::size_t continuations;
-    unsigned char firstLow;  // the first continuation byte lies in firstLow..firstHigh
-    unsigned char firstHigh;
-};
-
-// clang-format off
-const Utf8Lead kUtf8Leads[] = {
-    {0xC2, 0xDF, 1, 0x80, 0xBF},
-    {0xE0, 0xE0, 2, 0xA0, 0xBF},  // E0 80..9F would be overlong
-    {0xE1, 0xEC, 2, 0x80, 0xBF},
-    {0xED, 0xED, 2, 0x80, 0x9F},  // ED A0..BF would be a surrogate
-    {0xEE, 0xEF, 2, 0x80, 0xBF},
-    {0xF0, 0xF0, 3, 0x90, 0xBF},  // F0 80..8F would be overlong
-    {0xF1, 0xF3, 3, 0x80, 0xBF},
-    {0xF4, 0xF4, 3, 0x80, 0x8F},  // F4 90..BF would lie above U+10FFFF
-};
-// clang-format on
-
-// Bytes looked at together: four words, so that the test costs one branch for
-// all of them.
-const std::size_t kAsciiBlock = 32;
-
-// True when the kAsciiBlock bytes at text are all ASCII, as nearly every byte of a message is.
-bool isAsciiBlock(const char* text)
-{
-    std::uint64_t words[kAsciiBlock / sizeof(std::uint64_t)];
-    std::memcpy(words, text, sizeof words);
-    return ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) == 0;
-}
-
-// True when the text is strict UTF-8: every sequence led by a lead byte,
-// complete, and the shortest encoding of a code point up to U+10FFFF that is
-// no surrogate.
-bool isUtf8(std::string_view text)
-{
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (text.size() - at >= kAsciiBlock && isAsciiBlock(text.data() + at)) {
-            at += kAsciiBlock;
-            continue;
-        }
-        const unsigned char lead = static_cast<unsigned char>(text[at++]);
-        if (lead < 0x80)
-            continue;
-        const auto holdsLead = [lead](const Utf8Lead& r) { return r.from <= lead && lead <= r.to; };
-        const Utf8Lead* row = std::find_if(std::begin(kUtf8Leads), std::end(kUtf8Leads), holdsLead);
-        if (row == std::end(kUtf8Leads) || text.size() - at < row->continuations)
-            return false;
-        unsigned char low = row->firstLow;
-        unsigned char high = row->firstHigh;
-        for (std::size_t i = 0; i < row->continuations; ++i) {
-            const unsigned char byte = static_cast<unsigned char>(text[at++]);
-            if (byte < low || byte > high)
-                return false;
-            low = 0x80;
-            high = 0xBF;
-        }
-    }
-    return true;
-}
 
 // A world state has an element for about every twenty characters; the index
 // of a document is given room for one every sixteen, so that it seldom grows.
@@ -122,15 +54,34 @@ PugixmlText remainingText(std::istream& in, std::size_t& length)
     return text;
 }
 
-// Appends text with '&', '<' and '>' as their entities, the runs between them
-// as they stand.
+// The characters that a text value is written with as references, and each
+// one's reference. '&', '<' and '>' would be markup. A carriage return would
+// reach any reader as a line feed, as XML ends every line with one; written as
+// a reference it stays what it is.
+const char kEscaped[] = "&<>\r";
+const char* reference(char c)
+{
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    default:
+        return "&#13;";
+    }
+}
+
+// Appends text with each character of kEscaped as its reference, the runs
+// between them as they stand.
 void appendEscaped(std::string& piece, std::string_view text)
 {
     std::size_t start = 0;
-    for (std::size_t at = text.find_first_of("&<>"); at != std::string_view::npos;
-         at = text.find_first_of("&<>", start)) {
+    for (std::size_t at = text.find_first_of(kEscaped); at != std::string_view::npos;
+         at = text.find_first_of(kEscaped, start)) {
         piece.append(text.data() + start, at - start);
-        piece += text[at] == '&' ? "&amp;" : text[at] == '<' ? "&lt;" : "&gt;";
+        piece += reference(text[at]);
         start = at + 1;
     }
     piece.append(text.data() + start, text.size() - start);
@@ -202,11 +153,16 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // itself rather than in a child of it: nearly every element of a message
     // is a leaf, and its text is then read without a walk to a child. No
     // comment, processing instruction or declaration is kept, so that within
-    // an element only elements have names (the index relies on that).
+    // an element only elements have names (the index relies on that). Blanks
+    // that are all an element holds are its text, as XML has it (a name of
+    // blanks reads back as it was written); blanks between elements are layout
+    // and are dropped.
     text.get()[length] = '\0';
     SharedDocument document = SharedDocument::fresh();
-    const pugi::xml_parse_result parsed = document.get()->load_buffer_inplace_own(
-        text.release(), length + 1, pugi::parse_default | pugi::parse_fragment | pugi::parse_embed_pcdata);
+    const unsigned flags =
+        pugi::parse_default | pugi::parse_fragment | pugi::parse_embed_pcdata | pugi::parse_ws_pcdata_single;
+    const pugi::xml_parse_result parsed =
+        document.get()->load_buffer_inplace_own(text.release(), length + 1, flags);
     const pugi::xml_node root = document.get()->first_child();
     if (!parsed || root.type() != pugi::node_element || root.next_sibling())
         return XMLItem(SharedDocument(), pugi::xml_node(), XML_ERROREOUS);
@@ -247,6 +203,10 @@ bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable& object, 
 void XMLSerializer::writeLeafText(std::ostream* doc, const std::string& name, std::string_view text,
                                   const std::vector<XMLNodeAttribute>* attributes, unsigned indent)
 {
+    // Checked before anything is written, so that a refused leaf leaves no
+    // half of itself in the document.
+    if (const char* fault = whyXmlCannotCarry(text))
+        throw std::invalid_argument("The text of " + name + " " + fault + ", so no message can carry it");
     std::string& leaf = emptyPiece();
     appendOpening(leaf, indent, name, attributes);
     if (text.empty()) {

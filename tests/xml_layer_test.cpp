@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "XMLItem.h"
 #include "XMLSerializable.h"
 #include "XMLSerializer.h"
+#include "XmlText.h"
 
 namespace {
 
@@ -97,6 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
         LeafCase{"Escaped", leaf("n", std::string("a&b<c>d"), 0), "<n>a&amp;b&lt;c&gt;d</n>"},
         LeafCase{"EscapedEntityText", leaf("n", std::string("&amp;"), 0), "<n>&amp;amp;</n>"},
         LeafCase{"QuotesKept", leaf("n", std::string("\"it's\""), 0), "<n>\"it's\"</n>"},
+        // A carriage return as a reference, since a reader takes a raw one for a
+        // line feed; tabs, line feeds and every other character as they stand.
+        LeafCase{"CarriageReturnAsAReference", leaf("n", std::string("a\r\nb\r"), 0),
+                 "<n>a&#13;\nb&#13;</n>"},
+        LeafCase{"BlanksAsTheyStand", leaf("n", std::string(" \t\n "), 0), "<n> \t\n </n>"},
+        LeafCase{"Utf8AsItStands", leaf("n", std::string("M\xC3\xBCller \xF0\x9F\xA4\x96"), 0),
+                 "<n>M\xC3\xBCller \xF0\x9F\xA4\x96</n>"},
         // Tabs for the indent; the newline only when the indent is not 0.
         LeafCase{"IndentOne", leaf("left", 100.0f, 1), "\t<left>100</left>\n"},
         LeafCase{"IndentThree", leaf("left", 7, 3), "\t\t\t<left>7</left>\n"},
@@ -119,6 +128,85 @@ TEST(LeafEscaping, EscapedValueReadsBackUnchangedAndAddsNoElement)
     EXPECT_EQ(children[0].getName(), "nickname");
     EXPECT_EQ(children[0].getContent(""), hostile);
 }
+
+// Whatever text a leaf is given, what the writer produces reads back through
+// the parser as that very text, as one leaf and nothing else; or the writer
+// refuses it, writes nothing and says why. Each case says which.
+struct HostileCase {
+    const char* label;
+    std::string value;
+    const char* refusal;  // null: the text is carried
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class HostileText : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileText, IsRefusedOrReadsBackAsItself)
+{
+    const HostileCase& c = GetParam();
+    std::ostringstream doc;
+    if (c.refusal != nullptr) {
+        try {
+            XMLSerializer::writeLeafNode(&doc, "nickname", c.value, nullptr, 1);
+            ADD_FAILURE() << "written as " << doc.str();
+        } catch (const std::invalid_argument& refused) {
+            EXPECT_EQ(refused.what(),
+                      std::string("The text of nickname ") + c.refusal + ", so no message can carry it");
+        }
+        EXPECT_EQ(doc.str(), "");
+        EXPECT_STREQ(whyXmlCannotCarry(c.value), c.refusal);
+        return;
+    }
+    EXPECT_EQ(whyXmlCannotCarry(c.value), nullptr);
+    doc << "<parameters>\n";
+    EXPECT_TRUE(XMLSerializer::writeLeafNode(&doc, "nickname", c.value, nullptr, 1));
+    doc << "</parameters>";
+    const XMLItem root = rootOf(doc.str());
+    ASSERT_EQ(root.getItemType(), XML_NESTED) << doc.str();
+    const std::vector<XMLItem> children = childrenOf(root);
+    ASSERT_EQ(children.size(), 1u) << doc.str();
+    EXPECT_EQ(children[0].getName(), "nickname");
+    EXPECT_EQ(children[0].getItemType(), c.value.empty() ? XML_LEAF_NOCONTENT : XML_LEAF);
+    EXPECT_EQ(children[0].getContent(""), c.value) << doc.str();
+    EXPECT_TRUE(childrenOf(children[0]).empty());
+}
+
+const char* const kNotUtf8 = "is not UTF-8";
+const char* const kControl = "holds a control character other than tab, line feed and carriage return";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HostileText,
+    testing::Values(
+        HostileCase{"Plain", "Robo 1", nullptr}, HostileCase{"Empty", "", nullptr},
+        HostileCase{"Markup", "</nickname><status>found</status><nickname>", nullptr},
+        HostileCase{"References", "&amp;&#13;&#0;&bogus;&", nullptr}, HostileCase{"CDataEnd", "]]>", nullptr},
+        HostileCase{"CData", "<![CDATA[x]]>", nullptr},
+        HostileCase{"CommentAndInstruction", "<!-- c --><?pi x?>", nullptr},
+        HostileCase{"OneBlank", " ", nullptr}, HostileCase{"Blanks", " \t\n ", nullptr},
+        HostileCase{"BlanksAround", "  x  ", nullptr}, HostileCase{"CarriageReturn", "\r", nullptr},
+        HostileCase{"LineEnds", "a\r\nb\rc\n", nullptr}, HostileCase{"TwoBytes", "M\xC3\xBCller", nullptr},
+        HostileCase{"FourBytes", "\xF0\x9F\xA4\x96", nullptr},
+        HostileCase{"ByteOrderMark", "\xEF\xBB\xBFx", nullptr},
+        // XML carries DEL and the C1 controls, the last character before the
+        // two it leaves out, and the last code point.
+        HostileCase{"Delete", "\x7F", nullptr}, HostileCase{"NextLine", "\xC2\x85", nullptr},
+        HostileCase{"ReplacementCharacter", "\xEF\xBF\xBD", nullptr},
+        HostileCase{"LastCodePoint", "\xF4\x8F\xBF\xBF", nullptr},
+        // "Muller" with u-umlaut in Latin-1, then the forms that UTF-8 forbids.
+        HostileCase{"Latin1", "M\xFCller", kNotUtf8}, HostileCase{"Overlong", "\xC0\xAF", kNotUtf8},
+        HostileCase{"Surrogate", "\xED\xA0\x80", kNotUtf8}, HostileCase{"CutShort", "ab\xE2\x82", kNotUtf8},
+        HostileCase{"Nul", std::string("a\0b", 3), "holds a NUL byte"},
+        HostileCase{"NulAlone", std::string(1, '\0'), "holds a NUL byte"},
+        HostileCase{"Bell", "red\x07team", kControl}, HostileCase{"Escape", "\x1B[31m", kControl},
+        HostileCase{"FirstControl", "\x01", kControl}, HostileCase{"LastControl", "x\x1F", kControl},
+        HostileCase{"VerticalTab", "\x0B", kControl}, HostileCase{"FormFeed", "\x0C", kControl},
+        HostileCase{"NonCharacterFFFE", "a\xEF\xBF\xBE", "holds U+FFFE or U+FFFF"},
+        HostileCase{"NonCharacterFFFF", "\xEF\xBF\xBF", "holds U+FFFE or U+FFFF"}),
+    ByLabel());
 
 // A leaf's number reads exactly as a fresh string stream writes it: at the
 // roundings to six digits, at the switch to an exponent, at the ends of each
@@ -331,7 +419,10 @@ INSTANTIATE_TEST_SUITE_P(
                   " play on ", 0},
         ParseCase{"EmptyElement", "<a/>", XML_LEAF_NOCONTENT, "a", "default", 0},
         ParseCase{"OpenClose", "<a></a>", XML_LEAF_NOCONTENT, "a", "default", 0},
-        ParseCase{"BlanksOnly", "<a> \n\t</a>", XML_LEAF_NOCONTENT, "a", "default", 0},
+        // Blanks that are all an element holds are its text; beside a child
+        // element they are layout.
+        ParseCase{"BlanksOnly", "<a> \n\t</a>", XML_LEAF, "a", " \n\t", 0},
+        ParseCase{"BlanksBesideAChild", "<a> <b/> </a>", XML_NESTED, "a", "default", 1},
         ParseCase{"Nested", "<a><b>1</b><c/></a>", XML_NESTED, "a", "default", 2},
         ParseCase{"NestedWithLayout", "<a>\n\t<b>1</b>\n</a>\n", XML_NESTED, "a", "default", 1},
         ParseCase{"TextBesideChildren", "<a>x<b/>y</a>", XML_NESTED, "a", "xy", 1},

@@ -25,7 +25,8 @@ public:
     // mismatched tag, a bad name, an unquoted attribute), or text that holds
     // anything but one element (blanks, comments and the prolog aside), gives
     // a root of kind XML_ERROREOUS with no children. A stray '&' or an unknown
-    // entity is kept as text.
+    // entity is kept as text. Blanks that are all an element holds are its
+    // text; blanks beside child elements are layout.
     static XMLItem documentToRoot(std::istream& in);
 
     // Fills items with the direct child elements of the slice, in document order.
@@ -79,9 +80,13 @@ public:
     // indent tabs, "<name", each attribute as " name=value", then "/>" when the
     // value prints as nothing, else ">value</name>"; a newline only when indent
     // is not 0. '&', '<' and '>' in the value are escaped, so no value can change
-    // the structure of a message.
+    // the structure of a message, and a carriage return is written as "&#13;",
+    // so that it reads back as itself rather than as a line feed.
     // The value reads as a fresh string stream with the default format would
     // write it: six significant digits, bool as 1 or 0.
+    // A text that XML cannot carry (whyXmlCannotCarry) is refused: nothing is
+    // written and std::invalid_argument names the leaf and the fault, so that
+    // no message that a reader would refuse can be made.
     template <typename T>
     static bool writeLeafNode(std::ostream* doc, const std::string& name, const T& value,
                               const std::vector<XMLNodeAttribute>* attributes, unsigned indent)

@@ -16,6 +16,7 @@
 #include "XMLItem.h"
 #include "XMLSerializer.h"
 #include "XmlProperties.h"
+#include "XmlText.h"
 #include "Xml_Connection.h"
 #include "Xml_ServerMessage.h"
 #include "util.h"
@@ -64,37 +65,34 @@ bool decodesAsUtf8(const std::string& text)
     return true;
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// A text written as a leaf value must come back as one element without
-// children; without NUL or carriage return (which the parser turns into a
-// newline) and with something besides blanks, it must come back unchanged.
-// A value that is not UTF-8 (raw bytes, or what a character reference to a
-// surrogate gives) makes the written text no XML at all.
+// A text written as a leaf value is refused, with nothing written, exactly
+// when XML cannot carry it; otherwise it comes back as one element without
+// children and with that very text. A value that is not UTF-8 (raw bytes, or
+// what a character reference to a surrogate gives) must be refused, by the
+// XML layer's own check as by one that decodes the text.
 void checkLeafWriting(const std::string& value)
 {
     std::ostringstream doc;
-    XMLSerializer::writeLeafNode(&doc, "v", value, nullptr, 0);
-    const XMLItem root = rootOf(doc.str());
-    if (value.find('\0') != std::string::npos)
-        return;
-    if (!decodesAsUtf8(value)) {
-        require(root.getItemType() == XML_ERROREOUS, "text that is not UTF-8 is refused");
+    const char* const fault = whyXmlCannotCarry(value);
+    if (!decodesAsUtf8(value))
+        require(fault != nullptr, "text that is not UTF-8 is refused");
+    if (fault != nullptr) {
+        bool refused = false;
+        try {
+            XMLSerializer::writeLeafNode(&doc, "v", value, nullptr, 0);
+        } catch (const std::invalid_argument&) {
+            refused = true;
+        }
+        require(refused && doc.str().empty(), "a text that XML cannot carry is refused, and nothing written");
         return;
     }
+    XMLSerializer::writeLeafNode(&doc, "v", value, nullptr, 0);
+    const XMLItem root = rootOf(doc.str());
     require(root.getName() == "v", "a written leaf keeps its name");
     std::vector<XMLItem> children;
     XMLSerializer::itemize(root, children);
     require(children.empty() && root.getItemType() != XML_NESTED, "no value adds an element");
-
-    bool hasText = false;
-    for (char c : value)
-        hasText = hasText || !isBlank(c);
-    if (hasText && value.find('\r') == std::string::npos)
-        require(root.getContent("") == value, "a written value reads back unchanged");
+    require(root.getContent("") == value, "a written value reads back unchanged");
 }
 
 // Walks the tree below item and reads every value as the message readers do.
