@@ -15,6 +15,7 @@
 #include "PropertyReader.h"
 #include "Run.h"
 #include "WorldData.h"
+#include "XmlText.h"
 #include "util.h"
 
 namespace {
@@ -32,6 +33,17 @@ struct SearchRow {
 const SearchRow kSearchPattern[] = {
     {8, -50, 50}, {15, 50, -50}, {25, -50, -50}, {35, 50, 50}, {45, 31, 80}, {60, 80, 31},
 };
+
+// The value of a key that the handshake sends to the server as text. One that
+// no XML message can carry ends start-up here, before any datagram goes out,
+// rather than reaching the server as a message it would refuse.
+std::string messageText(const Properties& props, const std::string& key)
+{
+    std::string value = props.Get(key);
+    if (const char* fault = whyXmlCannotCarry(value))
+        throw ClientException("The value of " + key + " " + fault + ", so no message can carry it");
+    return value;
+}
 
 void printLine(const std::string& text)
 {
@@ -81,8 +93,8 @@ int main(int argc, char* argv[])
         int port = convert_to<int>(props.propertyValue("PORT_TEAM"));
 
         ConnectionParameters params;
-        params.nickname(props.Get("NICK_NAME"));
-        params.teamname(props.Get("TEAMNAME"));
+        params.nickname(messageText(props, "NICK_NAME"));
+        params.teamname(messageText(props, "TEAMNAME"));
         params.vtId(convert_to<int>(props.Get("VT_ID")));
         params.rcId(convert_to<int>(props.Get("RC_ID")));
         params.movementMode("wheel_velocities");

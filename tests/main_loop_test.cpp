@@ -450,6 +450,110 @@ TEST(MainLoopStartUp, PortOptionReplacesAMissingPortTeam)
     EXPECT_EQ(result.status, 0) << result.out;
 }
 
+// A name that no XML message can carry, from config.ini or from the command
+// line, ends start-up with one line that names the key, before the connect
+// request: the server running beside the agent receives nothing at all.
+struct UncarriedNameCase {
+    const char* label;
+    std::string nickName;
+    std::string teamName;
+    std::vector<std::string> args;
+    std::string out;
+};
+
+void PrintTo(const UncarriedNameCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class UncarriedName : public ::testing::TestWithParam<UncarriedNameCase> {};
+
+TEST_P(UncarriedName, EndsStartUpBeforeAnyDatagram)
+{
+    const UncarriedNameCase& c = GetParam();
+    ScriptedServer server;
+    AgentProcess agent(kProgram, agentConfigIni(server.port(), kTries, kSleep, 1, 1, c.nickName, c.teamName),
+                       c.args);
+    AgentResult result = agent.wait(std::chrono::seconds(5));
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.status, 255);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, "");
+    EXPECT_FALSE(server.nextDatagram(milliseconds(200)).has_value());
+    EXPECT_EQ(server.receivedCount(), 0u);
+}
+
+const std::string kCannotCarry = ", so no message can carry it\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    MainLoopStartUp, UncarriedName,
+    ::testing::Values(
+        // "Muller" with u-umlaut, saved in Latin-1.
+        UncarriedNameCase{"Latin1NickName",
+                          "M\xFCller",
+                          "testers",
+                          {},
+                          "The value of NICK_NAME is not UTF-8" + kCannotCarry},
+        UncarriedNameCase{"ControlCharacterInTeamName",
+                          "tester",
+                          "red\x07team",
+                          {},
+                          "The value of TEAMNAME holds a control character other than tab, line feed and "
+                          "carriage return" +
+                              kCannotCarry},
+        UncarriedNameCase{"NulInNickName",
+                          std::string("a\0b", 3),
+                          "testers",
+                          {},
+                          "The value of NICK_NAME holds a NUL byte" + kCannotCarry},
+        UncarriedNameCase{"NonCharacterInTeamName",
+                          "tester",
+                          "\xEF\xBF\xBF",
+                          {},
+                          "The value of TEAMNAME holds U+FFFE or U+FFFF" + kCannotCarry},
+        // The options replace the keys, and the key is what the line names.
+        UncarriedNameCase{"NickNameOption",
+                          "tester",
+                          "testers",
+                          {"-n", "esc\x1B[0m"},
+                          "The value of NICK_NAME holds a control character other than tab, line feed and "
+                          "carriage return" +
+                              kCannotCarry},
+        UncarriedNameCase{"TeamNameOption",
+                          "tester",
+                          "testers",
+                          {"-t", "\xC0\xAF"},
+                          "The value of TEAMNAME is not UTF-8" + kCannotCarry},
+        // The nickname is read first.
+        UncarriedNameCase{"NickNameBeforeTeamName",
+                          "\x01",
+                          "\xFF",
+                          {},
+                          "The value of NICK_NAME holds a control character other than tab, line feed and "
+                          "carriage return" +
+                              kCannotCarry}),
+    [](const ::testing::TestParamInfo<UncarriedNameCase>& info) { return info.param.label; });
+
+// Every character that XML carries goes out as it was configured, markup
+// characters escaped: several bytes of UTF-8, blanks, a tab, and what looks
+// like markup or a reference.
+TEST(MainLoopStartUp, NamesThatXmlCarriesGoOutAsConfigured)
+{
+    ScriptedServer server;
+    AgentProcess agent(kProgram, agentConfigIni(server.port(), kTries, kSleep, 7, 9,
+                                                " Jos\xC3\xA9 \xF0\x9F\xA4\x96\t\x7F", "<b>&amp;</b> ]]>"));
+    ASSERT_TRUE(server.waitForHandshake(milliseconds(5000))) << agent.outputSoFar();
+    EXPECT_EQ(server.agentParameters(),
+              std::string("<parameters>\n\t<rc_id>9</rc_id>\n\t<vt_id>7</vt_id>\n"
+                          "\t<nickname> Jos\xC3\xA9 \xF0\x9F\xA4\x96\t\x7F</nickname>\n"
+                          "\t<teamname>&lt;b&gt;&amp;amp;&lt;/b&gt; ]]&gt;</teamname>\n"
+                          "\t<movement_mode>wheel_velocities</movement_mode>\n"
+                          "</parameters>") +
+                  '\0');
+    server.sendToAgent(bareWorldState(true, "time over"));
+    EXPECT_EQ(agent.wait(std::chrono::seconds(5)).status, 0);
+}
+
 // Start-up errors before any datagram: no server is needed.
 struct ConfigCase {
     const char* label;
