@@ -26,40 +26,19 @@ const agentVector& Agent::position() const
     return mPosition;
 }
 
-bool Agent::found() const
-{
-    return mFound;
-}
+bool Agent::found() const { return mFound; }
 
-int Agent::uid() const
-{
-    return mUid;
-}
+int Agent::uid() const { return mUid; }
 
-AgentSide Agent::side() const
-{
-    return mSide;
-}
+AgentSide Agent::side() const { return mSide; }
 
-std::string Agent::nickname() const
-{
-    return mNickname;
-}
+std::string Agent::nickname() const { return mNickname; }
 
-bool operator<(const Agent& left, const Agent& right)
-{
-    return left.uid() < right.uid();
-}
+bool operator<(const Agent& left, const Agent& right) { return left.uid() < right.uid(); }
 
-bool operator==(const Agent& left, const Agent& right)
-{
-    return left.uid() == right.uid();
-}
+bool operator==(const Agent& left, const Agent& right) { return left.uid() == right.uid(); }
 
-bool operator!=(const Agent& left, const Agent& right)
-{
-    return !(left == right);
-}
+bool operator!=(const Agent& left, const Agent& right) { return !(left == right); }
 
 std::ostream& operator<<(std::ostream& out, Agent const& agent)
 {

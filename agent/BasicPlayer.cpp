@@ -16,14 +16,8 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
-double toDegrees(double radians)
-{
-    return radians * 180 / kPi;
-}
-double toRadians(double degrees)
-{
-    return degrees * kPi / 180;
-}
+double toDegrees(double radians) { return radians * 180 / kPi; }
+double toRadians(double degrees) { return degrees * kPi / 180; }
 
 // Where a command's text is written: a string that keeps its room from
 // command to command, so that writing one allocates nothing once the room has
@@ -60,15 +54,9 @@ BasicPlayer::BasicPlayer(hyTeam myTeam)
 
 BasicPlayer::~BasicPlayer() = default;
 
-void BasicPlayer::setConnection(Connection* newConnection)
-{
-    pConnection = newConnection;
-}
+void BasicPlayer::setConnection(Connection* newConnection) { pConnection = newConnection; }
 
-void BasicPlayer::setWorldData(WorldData* newWorldData)
-{
-    mWorldData = newWorldData;
-}
+void BasicPlayer::setWorldData(WorldData* newWorldData) { mWorldData = newWorldData; }
 
 void BasicPlayer::ax_flush()
 {
@@ -83,27 +71,17 @@ void BasicPlayer::ax_flush()
     pConnection->Send(buffer.text());
 }
 
-hyTeam BasicPlayer::getAgentTeam()
-{
-    return mTeam;
-}
+hyTeam BasicPlayer::getAgentTeam() { return mTeam; }
 
-bool BasicPlayer::ax_can_kick()
-{
-    return mWorldData->ax_ball().length < 34.5;
-}
+bool BasicPlayer::ax_can_kick() { return mWorldData->ax_ball().length < 34.5; }
 
-void BasicPlayer::ax_kick(double angle, double strength)
-{
-    mCmd.setKick(angle, strength);
-}
+void BasicPlayer::ax_kick(double angle, double strength) { mCmd.setKick(angle, strength); }
 
 void BasicPlayer::ax_set_velocity(double left, double right)
 {
     mCmd.setVelocity(static_cast<float>(left), static_cast<float>(right));
 }
 
-// clang-format off
 void BasicPlayer::ax_go_straight(double speed) { ax_set_velocity(speed, speed); }
 void BasicPlayer::ax_stop() { ax_set_velocity(0, 0); }
 void BasicPlayer::ax_quick_turn_left() { ax_set_velocity(-130, 130); }
@@ -114,7 +92,6 @@ void BasicPlayer::ax_slow_turn_left() { ax_set_velocity(-31, 31); }
 void BasicPlayer::ax_slow_turn_right() { ax_set_velocity(31, -31); }
 void BasicPlayer::ax_curve_left() { ax_set_velocity(31, 130); }
 void BasicPlayer::ax_curve_right() { ax_set_velocity(130, 31); }
-// clang-format on
 
 void BasicPlayer::ax_curve_left2(int back)
 {
@@ -363,20 +340,11 @@ void BasicPlayer::ax_go_to_against(vector_t vBall)
     }
 }
 
-void BasicPlayer::ax_go_to(cartesian_t c)
-{
-    ax_go_to(mWorldData->globalCTolocalP(c));
-}
+void BasicPlayer::ax_go_to(cartesian_t c) { ax_go_to(mWorldData->globalCTolocalP(c)); }
 
-void BasicPlayer::ax_go_to_goalie(cartesian_t c)
-{
-    ax_go_to_goalie(mWorldData->globalCTolocalP(c));
-}
+void BasicPlayer::ax_go_to_goalie(cartesian_t c) { ax_go_to_goalie(mWorldData->globalCTolocalP(c)); }
 
-void BasicPlayer::ax_chase(vector_t v)
-{
-    ax_go_to(v);
-}
+void BasicPlayer::ax_chase(vector_t v) { ax_go_to(v); }
 
 void BasicPlayer::ax_escape_from(vector_t v)
 {

@@ -19,27 +19,12 @@ ClientConnector::ClientConnector(const std::string& host, int port)
 
 ClientConnector::~ClientConnector() = default;
 
-void ClientConnector::tries(int tries)
-{
-    mTries = tries;
-}
-int ClientConnector::tries() const
-{
-    return mTries;
-}
-void ClientConnector::retryTime(int retryTime)
-{
-    mRetryTime = retryTime;
-}
-int ClientConnector::retryTime() const
-{
-    return mRetryTime;
-}
+void ClientConnector::tries(int tries) { mTries = tries; }
+int ClientConnector::tries() const { return mTries; }
+void ClientConnector::retryTime(int retryTime) { mRetryTime = retryTime; }
+int ClientConnector::retryTime() const { return mRetryTime; }
 
-Connection* ClientConnector::getConnection()
-{
-    return mUdpConnection;
-}
+Connection* ClientConnector::getConnection() { return mUdpConnection; }
 
 std::string ClientConnector::generateMsgConnectServer(const ConnectionParameters& /*params*/)
 {

@@ -4,7 +4,4 @@ ClientException::ClientException(const std::string& what) : mWhat(what) {}
 
 ClientException::~ClientException() = default;
 
-const char* ClientException::what() const noexcept
-{
-    return mWhat.c_str();
-}
+const char* ClientException::what() const noexcept { return mWhat.c_str(); }

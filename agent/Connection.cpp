@@ -76,10 +76,7 @@ bool Connection::Send(const std::string& text)
     return SDLNet_UDP_Send(mSocket, -1, mSendBuffer) != 0;
 }
 
-bool Connection::sendConnectionRequest(const std::string& text)
-{
-    return Send(text);
-}
+bool Connection::sendConnectionRequest(const std::string& text) { return Send(text); }
 
 bool Connection::sendConnectionResponse(bool accepted)
 {

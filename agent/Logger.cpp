@@ -28,25 +28,13 @@ LogParameters& LogParameters::instance()
 
 LogParameters::LogParameters() : m_logLevel(log_TRACE), m_active(false) {}
 
-log_level_t LogParameters::level() const
-{
-    return m_logLevel;
-}
+log_level_t LogParameters::level() const { return m_logLevel; }
 
-void LogParameters::level(log_level_t level)
-{
-    m_logLevel = level;
-}
+void LogParameters::level(log_level_t level) { m_logLevel = level; }
 
-bool LogParameters::active() const
-{
-    return m_active;
-}
+bool LogParameters::active() const { return m_active; }
 
-void LogParameters::active(bool active)
-{
-    m_active = active;
-}
+void LogParameters::active(bool active) { m_active = active; }
 
 Logger::Logger() : m_logLevel(log_TRACE) {}
 

@@ -22,10 +22,7 @@ LoggerConfigurator::LoggerConfigurator() = default;
 
 LoggerConfigurator::LoggerConfigurator(const Properties& properties) : m_Properties(properties) {}
 
-const Properties& LoggerConfigurator::Current() const
-{
-    return m_Properties;
-}
+const Properties& LoggerConfigurator::Current() const { return m_Properties; }
 
 void LoggerConfigurator::Add(const Properties& properties)
 {
@@ -33,10 +30,7 @@ void LoggerConfigurator::Add(const Properties& properties)
         m_Properties.setProperty(pair->first, pair->second);
 }
 
-void LoggerConfigurator::Clear()
-{
-    m_Properties.clear();
-}
+void LoggerConfigurator::Clear() { m_Properties.clear(); }
 
 void LoggerConfigurator::Configure(LogParameters& parameters)
 {
@@ -65,7 +59,4 @@ void LoggerConfigurator::Configure(LogParameters& parameters)
     }
 }
 
-void LoggerConfigurator::Configure()
-{
-    Configure(LogParameters::instance());
-}
+void LoggerConfigurator::Configure() { Configure(LogParameters::instance()); }

@@ -45,10 +45,7 @@ std::string messageText(const Properties& props, const std::string& key)
     return value;
 }
 
-void printLine(const std::string& text)
-{
-    std::cout << text << std::endl;
-}
+void printLine(const std::string& text) { std::cout << text << std::endl; }
 
 // Sets the wheel pair of the search pattern for the lost count after its
 // increment; past the pattern it sets nothing and resets the count.

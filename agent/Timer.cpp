@@ -40,10 +40,7 @@ Timer::Timer(bool initialize) : Timer()
         startTimer();
 }
 
-bool Timer::isInitialized() const
-{
-    return mInitialized;
-}
+bool Timer::isInitialized() const { return mInitialized; }
 
 void Timer::startTimer()
 {
@@ -114,15 +111,9 @@ timeval Timer::getSpentTimevalTime() const
     return timeval_subtract(current, start);
 }
 
-bool Timer::isPaused() const
-{
-    return mPaused;
-}
+bool Timer::isPaused() const { return mPaused; }
 
-void Timer::setPaused(bool paused)
-{
-    mPaused = paused;
-}
+void Timer::setPaused(bool paused) { mPaused = paused; }
 
 void Timer::initTimer()
 {
@@ -131,30 +122,15 @@ void Timer::initTimer()
     setPaused(false);
 }
 
-timeval& Timer::getStartTime()
-{
-    return mStartTime;
-}
+timeval& Timer::getStartTime() { return mStartTime; }
 
-const timeval& Timer::getStartTime() const
-{
-    return mStartTime;
-}
+const timeval& Timer::getStartTime() const { return mStartTime; }
 
-timeval& Timer::getMSpentTime()
-{
-    return mSpentTime;
-}
+timeval& Timer::getMSpentTime() { return mSpentTime; }
 
-void Timer::setMSpentTime(timeval spentTime)
-{
-    mSpentTime = spentTime;
-}
+void Timer::setMSpentTime(timeval spentTime) { mSpentTime = spentTime; }
 
-void Timer::setInitialized(bool initialized)
-{
-    mInitialized = initialized;
-}
+void Timer::setInitialized(bool initialized) { mInitialized = initialized; }
 
 void Timer::printStartTime(const std::string& caller) const
 {

@@ -29,15 +29,9 @@ public:
 
 const double kPi = 3.141592653589793;
 
-double toDegrees(double radians)
-{
-    return radians * 180 / kPi;
-}
+double toDegrees(double radians) { return radians * 180 / kPi; }
 
-double toRadians(double degrees)
-{
-    return degrees * kPi / 180;
-}
+double toRadians(double degrees) { return degrees * kPi / 180; }
 
 // A distance (mm, never negative) truncated toward zero. One that does not fit
 // an int, or is not a number, stands at INT_MAX, so that the conversion is
@@ -72,10 +66,7 @@ double runningEstimate(double distance, int which, bool& measured, double& dMaxD
 
 // Offset along one axis from the first of two corners p and q mm away from the
 // robot and d mm apart on that axis.
-double cornerOffset(double p, double q, double d)
-{
-    return (p * p - q * q + d * d) / (2 * d);
-}
+double cornerOffset(double p, double q, double d) { return (p * p - q * q + d * d) / (2 * d); }
 
 // Works out a value of the held message on its first use, out of line: that
 // keeps the test of every later use small enough to be inlined where it is
@@ -173,15 +164,9 @@ Value& WorldData::ofMessage(OfMessage<Value>& slot, Compute compute)
 // ---------------------------------------------------------------------------
 // Update
 
-void WorldData::setConnection(Connection* connection)
-{
-    pConnection = connection;
-}
+void WorldData::setConnection(Connection* connection) { pConnection = connection; }
 
-int WorldData::getISleep()
-{
-    return iSleep;
-}
+int WorldData::getISleep() { return iSleep; }
 
 bool WorldData::updateAll()
 {
@@ -232,15 +217,9 @@ bool WorldData::readDatagram(const std::string& text)
 // ---------------------------------------------------------------------------
 // Message queries
 
-double WorldData::ax_time()
-{
-    return mXmlWorldData.mTime;
-}
+double WorldData::ax_time() { return mXmlWorldData.mTime; }
 
-std::string WorldData::hyPlayMode()
-{
-    return mXmlWorldData.mPlayMode;
-}
+std::string WorldData::hyPlayMode() { return mXmlWorldData.mPlayMode; }
 
 bool WorldData::ax_is_game_on()
 {
@@ -260,10 +239,7 @@ vector_t WorldData::ax_ball()
 // ---------------------------------------------------------------------------
 // Flags
 
-vector_t WorldData::hyFlag(std::string id)
-{
-    return mXmlWorldData.getVector(mXmlWorldData.getFlag(id));
-}
+vector_t WorldData::hyFlag(std::string id) { return mXmlWorldData.getVector(mXmlWorldData.getFlag(id)); }
 
 vector_t WorldData::knownFlag(FlagName name)
 {
@@ -274,7 +250,6 @@ vector_t WorldData::knownFlag(FlagName name)
                      [this, &id] { return mXmlWorldData.getVector(mXmlWorldData.getFlag(id)); });
 }
 
-// clang-format off
 vector_t WorldData::hyTopLeftPole() { return knownFlag(FlagName::TopLeftPole); }
 vector_t WorldData::hyBottomLeftPole() { return knownFlag(FlagName::BottomLeftPole); }
 vector_t WorldData::hyTopRightPole() { return knownFlag(FlagName::TopRightPole); }
@@ -294,19 +269,40 @@ vector_t WorldData::hyBottomRightSmallArea() { return knownFlag(FlagName::Bottom
 vector_t WorldData::hyTopCenter() { return knownFlag(FlagName::TopCenter); }
 vector_t WorldData::hyMiddleField() { return knownFlag(FlagName::MiddleField); }
 vector_t WorldData::hyBottomCenter() { return knownFlag(FlagName::BottomCenter); }
-// clang-format on
 
 // Blue defends the goal of the "right" poles; every other colour the "left" one.
-// clang-format off
-vector_t WorldData::ax_mygoal_pole1() { return mAgentTeam == TEAM_BLUE ? hyBottomRightPole() : hyTopLeftPole(); }
-vector_t WorldData::ax_mygoal_pole2() { return mAgentTeam == TEAM_BLUE ? hyTopRightPole() : hyBottomLeftPole(); }
-vector_t WorldData::ax_opgoal_pole1() { return mAgentTeam == TEAM_BLUE ? hyBottomLeftPole() : hyTopRightPole(); }
-vector_t WorldData::ax_opgoal_pole2() { return mAgentTeam == TEAM_BLUE ? hyTopLeftPole() : hyBottomRightPole(); }
-vector_t WorldData::ax_mycorner_flag1() { return mAgentTeam == TEAM_BLUE ? hyBottomRightCorner() : hyTopLeftCorner(); }
-vector_t WorldData::ax_mycorner_flag2() { return mAgentTeam == TEAM_BLUE ? hyTopRightCorner() : hyBottomLeftCorner(); }
-vector_t WorldData::ax_opcorner_flag1() { return mAgentTeam == TEAM_BLUE ? hyBottomLeftCorner() : hyTopRightCorner(); }
-vector_t WorldData::ax_opcorner_flag2() { return mAgentTeam == TEAM_BLUE ? hyTopLeftCorner() : hyBottomRightCorner(); }
-// clang-format on
+vector_t WorldData::ax_mygoal_pole1()
+{
+    return mAgentTeam == TEAM_BLUE ? hyBottomRightPole() : hyTopLeftPole();
+}
+vector_t WorldData::ax_mygoal_pole2()
+{
+    return mAgentTeam == TEAM_BLUE ? hyTopRightPole() : hyBottomLeftPole();
+}
+vector_t WorldData::ax_opgoal_pole1()
+{
+    return mAgentTeam == TEAM_BLUE ? hyBottomLeftPole() : hyTopRightPole();
+}
+vector_t WorldData::ax_opgoal_pole2()
+{
+    return mAgentTeam == TEAM_BLUE ? hyTopLeftPole() : hyBottomRightPole();
+}
+vector_t WorldData::ax_mycorner_flag1()
+{
+    return mAgentTeam == TEAM_BLUE ? hyBottomRightCorner() : hyTopLeftCorner();
+}
+vector_t WorldData::ax_mycorner_flag2()
+{
+    return mAgentTeam == TEAM_BLUE ? hyTopRightCorner() : hyBottomLeftCorner();
+}
+vector_t WorldData::ax_opcorner_flag1()
+{
+    return mAgentTeam == TEAM_BLUE ? hyBottomLeftCorner() : hyTopRightCorner();
+}
+vector_t WorldData::ax_opcorner_flag2()
+{
+    return mAgentTeam == TEAM_BLUE ? hyTopLeftCorner() : hyBottomRightCorner();
+}
 
 // ---------------------------------------------------------------------------
 // Robots
@@ -341,35 +337,17 @@ AgentList& WorldData::foundOpponents()
 
 // The own entry is read in place rather than copied out by Me().
 
-int WorldData::ax_my_id()
-{
-    return mXmlWorldData.mMe.uid();
-}
+int WorldData::ax_my_id() { return mXmlWorldData.mMe.uid(); }
 
-bool WorldData::ax_i_am_lost()
-{
-    return !mXmlWorldData.mMe.found();
-}
+bool WorldData::ax_i_am_lost() { return !mXmlWorldData.mMe.found(); }
 
-vector_t WorldData::ax_me()
-{
-    return mXmlWorldData.mMe.position().position;
-}
+vector_t WorldData::ax_me() { return mXmlWorldData.mMe.position().position; }
 
-vector_t WorldData::ax_teammate(int uid)
-{
-    return teammates().ByUid(uid).position().position;
-}
+vector_t WorldData::ax_teammate(int uid) { return teammates().ByUid(uid).position().position; }
 
-vector_t WorldData::ax_opponent(int uid)
-{
-    return opponents().ByUid(uid).position().position;
-}
+vector_t WorldData::ax_opponent(int uid) { return opponents().ByUid(uid).position().position; }
 
-agentVector WorldData::hy_agent(int uid)
-{
-    return mXmlWorldData.All().WithFound(true).ByUid(uid).position();
-}
+agentVector WorldData::hy_agent(int uid) { return mXmlWorldData.All().WithFound(true).ByUid(uid).position(); }
 
 bool WorldData::ax_teammate_is_found(int uid)
 {
@@ -378,20 +356,11 @@ bool WorldData::ax_teammate_is_found(int uid)
     return teammates().ByUid(uid).found();
 }
 
-bool WorldData::ax_opponent_is_found(int uid)
-{
-    return opponents().ByUid(uid).found();
-}
+bool WorldData::ax_opponent_is_found(int uid) { return opponents().ByUid(uid).found(); }
 
-int WorldData::hy_number_found_teammates()
-{
-    return static_cast<int>(foundTeammates().size());
-}
+int WorldData::hy_number_found_teammates() { return static_cast<int>(foundTeammates().size()); }
 
-int WorldData::hy_number_found_opponents()
-{
-    return static_cast<int>(foundOpponents().size());
-}
+int WorldData::hy_number_found_opponents() { return static_cast<int>(foundOpponents().size()); }
 
 namespace {
 
@@ -405,25 +374,13 @@ std::vector<int> uidsOf(const AgentList& list)
 
 }  // namespace
 
-std::vector<int> WorldData::hy_found_teammates()
-{
-    return uidsOf(foundTeammates());
-}
+std::vector<int> WorldData::hy_found_teammates() { return uidsOf(foundTeammates()); }
 
-std::vector<int> WorldData::hy_found_opponents()
-{
-    return uidsOf(foundOpponents());
-}
+std::vector<int> WorldData::hy_found_opponents() { return uidsOf(foundOpponents()); }
 
-std::vector<int> WorldData::hy_found_players()
-{
-    return uidsOf(mXmlWorldData.All().WithFound(true));
-}
+std::vector<int> WorldData::hy_found_players() { return uidsOf(mXmlWorldData.All().WithFound(true)); }
 
-int WorldData::hy_teammate_by_nickname(std::string nickname)
-{
-    return teammates()[nickname].uid();
-}
+int WorldData::hy_teammate_by_nickname(std::string nickname) { return teammates()[nickname].uid(); }
 
 // ---------------------------------------------------------------------------
 // Closest robot
@@ -447,35 +404,17 @@ int WorldData::ax_closest_opponent_to(vector_t point)
     });
 }
 
-int WorldData::ax_closest_teammate_to_ball()
-{
-    return ax_closest_teammate_to(ax_ball());
-}
+int WorldData::ax_closest_teammate_to_ball() { return ax_closest_teammate_to(ax_ball()); }
 
-int WorldData::ax_closest_opponent_to_ball()
-{
-    return ax_closest_opponent_to(ax_ball());
-}
+int WorldData::ax_closest_opponent_to_ball() { return ax_closest_opponent_to(ax_ball()); }
 
-int WorldData::ax_closest_teammate_to_opponent(int id)
-{
-    return ax_closest_teammate_to(ax_opponent(id));
-}
+int WorldData::ax_closest_teammate_to_opponent(int id) { return ax_closest_teammate_to(ax_opponent(id)); }
 
-int WorldData::ax_closest_opponent_to_teammate(int id)
-{
-    return ax_closest_opponent_to(ax_teammate(id));
-}
+int WorldData::ax_closest_opponent_to_teammate(int id) { return ax_closest_opponent_to(ax_teammate(id)); }
 
-int WorldData::ax_closest_teammate_to_teammate(int id)
-{
-    return ax_closest_teammate_to(ax_teammate(id));
-}
+int WorldData::ax_closest_teammate_to_teammate(int id) { return ax_closest_teammate_to(ax_teammate(id)); }
 
-int WorldData::ax_closest_opponent_to_opponent(int id)
-{
-    return ax_closest_opponent_to(ax_opponent(id));
-}
+int WorldData::ax_closest_opponent_to_opponent(int id) { return ax_closest_opponent_to(ax_opponent(id)); }
 
 vector_t WorldData::ax_closest_player()
 {
@@ -582,15 +521,9 @@ void WorldData::placeCorners(bool blueMapping)
     mLastPlacement = placement;
 }
 
-void WorldData::calcPosOfFlagsWithOutDe()
-{
-    placeCorners(mAgentTeam == TEAM_BLUE);
-}
+void WorldData::calcPosOfFlagsWithOutDe() { placeCorners(mAgentTeam == TEAM_BLUE); }
 
-void WorldData::calcPosOfFlagsWithOutDe_inv()
-{
-    placeCorners(mAgentTeam != TEAM_BLUE);
-}
+void WorldData::calcPosOfFlagsWithOutDe_inv() { placeCorners(mAgentTeam != TEAM_BLUE); }
 
 // Four fixes, each from three corners; they pair up so that every axis
 // averages two independent estimates.
@@ -750,20 +683,11 @@ vector_t WorldData::globalCTolocalP(cartesian_t c)
     return local;
 }
 
-cartesian_t WorldData::getGlobalPosOfBall()
-{
-    return localPToGlobalC(ax_ball());
-}
+cartesian_t WorldData::getGlobalPosOfBall() { return localPToGlobalC(ax_ball()); }
 
-cartesian_t WorldData::getGlobalPosOfTeammate(int uid)
-{
-    return localPToGlobalC(ax_teammate(uid));
-}
+cartesian_t WorldData::getGlobalPosOfTeammate(int uid) { return localPToGlobalC(ax_teammate(uid)); }
 
-cartesian_t WorldData::getGlobalPosOfOpp(int uid)
-{
-    return localPToGlobalC(ax_opponent(uid));
-}
+cartesian_t WorldData::getGlobalPosOfOpp(int uid) { return localPToGlobalC(ax_opponent(uid)); }
 
 // ---------------------------------------------------------------------------
 // Regions and formation

@@ -18,10 +18,7 @@ bool XmlProperties::read(const ZQDocumentSlice& slice)
     return true;
 }
 
-std::string XmlProperties::getName() const
-{
-    return "properties";
-}
+std::string XmlProperties::getName() const { return "properties"; }
 
 bool XmlProperties::write(std::ostream* doc, unsigned indent)
 {
@@ -30,15 +27,9 @@ bool XmlProperties::write(std::ostream* doc, unsigned indent)
     return true;
 }
 
-void XmlProperties::Add(const std::string& key, const std::string& value)
-{
-    m_Properties[key] = value;
-}
+void XmlProperties::Add(const std::string& key, const std::string& value) { m_Properties[key] = value; }
 
-void XmlProperties::Erase(const std::string& key)
-{
-    m_Properties.erase(key);
-}
+void XmlProperties::Erase(const std::string& key) { m_Properties.erase(key); }
 
 bool XmlProperties::Exists(const std::string& key) const
 {
@@ -51,32 +42,14 @@ std::string XmlProperties::Value(const std::string& key) const
     return found == m_Properties.end() ? std::string() : found->second;
 }
 
-void XmlProperties::insert(const_iterator first, const_iterator last)
-{
-    m_Properties.insert(first, last);
-}
+void XmlProperties::insert(const_iterator first, const_iterator last) { m_Properties.insert(first, last); }
 
-XmlProperties::iterator XmlProperties::begin()
-{
-    return m_Properties.begin();
-}
+XmlProperties::iterator XmlProperties::begin() { return m_Properties.begin(); }
 
-XmlProperties::iterator XmlProperties::end()
-{
-    return m_Properties.end();
-}
+XmlProperties::iterator XmlProperties::end() { return m_Properties.end(); }
 
-XmlProperties::const_iterator XmlProperties::begin() const
-{
-    return m_Properties.begin();
-}
+XmlProperties::const_iterator XmlProperties::begin() const { return m_Properties.begin(); }
 
-XmlProperties::const_iterator XmlProperties::end() const
-{
-    return m_Properties.end();
-}
+XmlProperties::const_iterator XmlProperties::end() const { return m_Properties.end(); }
 
-std::size_t XmlProperties::size() const
-{
-    return m_Properties.size();
-}
+std::size_t XmlProperties::size() const { return m_Properties.size(); }

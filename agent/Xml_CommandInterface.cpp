@@ -40,10 +40,7 @@ bool CommandType::read(const ZQDocumentSlice& slice)
     return false;
 }
 
-std::string CommandType::getName() const
-{
-    return mCommandName;
-}
+std::string CommandType::getName() const { return mCommandName; }
 
 bool CommandType::write(std::ostream* doc, unsigned indent)
 {
@@ -75,10 +72,7 @@ bool Command::read(const ZQDocumentSlice& slice)
     return true;
 }
 
-std::string Command::getName() const
-{
-    return "command";
-}
+std::string Command::getName() const { return "command"; }
 
 bool Command::write(std::ostream* doc, unsigned indent)
 {

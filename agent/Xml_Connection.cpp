@@ -30,10 +30,7 @@ bool ClientToServerConnect::read(const ZQDocumentSlice& slice)
     return true;
 }
 
-std::string ClientToServerConnect::getName() const
-{
-    return "connect";
-}
+std::string ClientToServerConnect::getName() const { return "connect"; }
 
 bool ClientToServerConnect::write(std::ostream* doc, unsigned indent)
 {
@@ -58,10 +55,7 @@ bool ServerToClientConnect::read(const ZQDocumentSlice& slice)
     return true;
 }
 
-std::string ServerToClientConnect::getName() const
-{
-    return "connect";
-}
+std::string ServerToClientConnect::getName() const { return "connect"; }
 
 bool ServerToClientConnect::write(std::ostream* doc, unsigned indent)
 {
@@ -84,10 +78,7 @@ bool ServerToClientParameters::read(const ZQDocumentSlice& slice)
     return readAll;
 }
 
-std::string ServerToClientParameters::getName() const
-{
-    return "parameters";
-}
+std::string ServerToClientParameters::getName() const { return "parameters"; }
 
 bool ServerToClientParameters::write(std::ostream* doc, unsigned indent)
 {
@@ -115,10 +106,7 @@ bool ClientToServerParameters::read(const ZQDocumentSlice& slice)
     return true;
 }
 
-std::string ClientToServerParameters::getName() const
-{
-    return "parameters";
-}
+std::string ClientToServerParameters::getName() const { return "parameters"; }
 
 bool ClientToServerParameters::write(std::ostream* doc, unsigned indent)
 {

@@ -17,16 +17,10 @@ namespace {
 const char* const kAngleMark = "\xC2\xBA";
 
 // Degrees from the message to radians, multiplying first, in double precision.
-double radiansFrom(double degrees)
-{
-    return degrees * 3.141592653589793 / 180;
-}
+double radiansFrom(double degrees) { return degrees * 3.141592653589793 / 180; }
 
 // An integer of the message kept in an unsigned 32-bit field, modulo 2^32.
-std::uint32_t modulo32(int value)
-{
-    return static_cast<std::uint32_t>(value);
-}
+std::uint32_t modulo32(int value) { return static_cast<std::uint32_t>(value); }
 
 // What the text of an empty element reads as: none, so a number in it reads as 0.
 const std::string kNoText;
@@ -83,10 +77,7 @@ bool BallInfo::read(const ZQDocumentSlice& slice)
     return true;
 }
 
-std::string BallInfo::getName() const
-{
-    return "ball";
-}
+std::string BallInfo::getName() const { return "ball"; }
 
 bool BallInfo::write(std::ostream* doc, unsigned indent)
 {
@@ -125,15 +116,9 @@ bool RobotElement::write(std::ostream* doc, unsigned indent)
     return true;
 }
 
-std::string TeamMate::getName() const
-{
-    return "teamMate";
-}
+std::string TeamMate::getName() const { return "teamMate"; }
 
-std::string Opponent::getName() const
-{
-    return "opponent";
-}
+std::string Opponent::getName() const { return "opponent"; }
 
 bool Flag::read(const ZQDocumentSlice& slice)
 {
@@ -148,10 +133,7 @@ bool Flag::read(const ZQDocumentSlice& slice)
     return true;
 }
 
-std::string Flag::getName() const
-{
-    return "flag";
-}
+std::string Flag::getName() const { return "flag"; }
 
 bool Flag::write(std::ostream* doc, unsigned indent)
 {
@@ -172,10 +154,7 @@ bool Score::read(const ZQDocumentSlice& slice)
     return true;
 }
 
-std::string Score::getName() const
-{
-    return "score";
-}
+std::string Score::getName() const { return "score"; }
 
 bool Score::write(std::ostream* doc, unsigned indent)
 {
@@ -189,10 +168,7 @@ std::ostream& operator<<(std::ostream& out, BallInfo& ball)
     return out << "Ball dist=" << ball.mDist << ", angle=" << ball.mAngle;
 }
 
-std::ostream& operator<<(std::ostream& out, TeamMate& mate)
-{
-    return writeRobot(out, "teammate", mate);
-}
+std::ostream& operator<<(std::ostream& out, TeamMate& mate) { return writeRobot(out, "teammate", mate); }
 
 std::ostream& operator<<(std::ostream& out, Opponent& opponent)
 {
@@ -256,40 +232,19 @@ bool WorldDataApplication::read(const ZQDocumentSlice& slice)
     return true;
 }
 
-std::string WorldDataApplication::getName() const
-{
-    return "worldData";
-}
+std::string WorldDataApplication::getName() const { return "worldData"; }
 
-bool WorldDataApplication::write(std::ostream*, unsigned)
-{
-    return true;
-}
+bool WorldDataApplication::write(std::ostream*, unsigned) { return true; }
 
-AgentList WorldDataApplication::Teammates() const
-{
-    return mOthers.From(side_TEAMMATE);
-}
+AgentList WorldDataApplication::Teammates() const { return mOthers.From(side_TEAMMATE); }
 
-AgentList WorldDataApplication::Opponents() const
-{
-    return mOthers.From(side_OPPONENT);
-}
+AgentList WorldDataApplication::Opponents() const { return mOthers.From(side_OPPONENT); }
 
-AgentList WorldDataApplication::All() const
-{
-    return mOthers;
-}
+AgentList WorldDataApplication::All() const { return mOthers; }
 
-Agent WorldDataApplication::Me() const
-{
-    return mMe;
-}
+Agent WorldDataApplication::Me() const { return mMe; }
 
-Agent WorldDataApplication::getAgent(int uid) const
-{
-    return All().ByUid(uid);
-}
+Agent WorldDataApplication::getAgent(int uid) const { return All().ByUid(uid); }
 
 Flag WorldDataApplication::getFlag(const std::string& id) const
 {
@@ -305,12 +260,6 @@ vector_t WorldDataApplication::getVector(Flag flag) const
     return vector_t{static_cast<double>(flag.mDist), static_cast<double>(flag.mAngle)};
 }
 
-bool WorldDataApplication::isAgentFound(int id) const
-{
-    return getAgent(id).found();
-}
+bool WorldDataApplication::isAgentFound(int id) const { return getAgent(id).found(); }
 
-bool WorldDataApplication::isAgentFound() const
-{
-    return mStatus;
-}
+bool WorldDataApplication::isAgentFound() const { return mStatus; }

@@ -296,10 +296,7 @@ void benchBareSend(benchmark::State& state, Bench& bench)
 
 // The fastest of the repetitions: the one that other load on the machine
 // disturbed least.
-double fastest(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
+double fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 // The console table, then the ratios of one pass and of reading to the bare
 // parse, each from the wall time per iteration of this run: of the medians of

@@ -18,27 +18,15 @@
 namespace {
 
 // The "C" locale's white space, which a stream skips before a number.
-bool isBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The value of a decimal digit; 10 or more for any other character, so that one comparison tells a
 // digit.
-unsigned digitValue(char c)
-{
-    return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
-}
+unsigned digitValue(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
 
-bool isDigit(char c)
-{
-    return digitValue(c) < 10;
-}
+bool isDigit(char c) { return digitValue(c) < 10; }
 
-bool isSign(char c)
-{
-    return c == '+' || c == '-';
-}
+bool isSign(char c) { return c == '+' || c == '-'; }
 
 // An optional sign and decimal digits; 0 when there are no digits or when an int cannot hold them.
 // The stream refuses both (it reads a long first, and refuses one out of range, but that is beyond

@@ -7,10 +7,7 @@ XMLItem::XMLItem(SharedDocument document, pugi::xml_node node, XMLItemType type)
 {
 }
 
-std::string XMLItem::getName() const
-{
-    return mName;
-}
+std::string XMLItem::getName() const { return mName; }
 
 const std::vector<XMLNodeAttribute>& XMLItem::getAttributes() const
 {

@@ -23,10 +23,7 @@ namespace {
 
 typedef std::map<std::string, std::string> Pairs;
 
-Pairs pairsOf(const Properties& properties)
-{
-    return Pairs(properties.begin(), properties.end());
-}
+Pairs pairsOf(const Properties& properties) { return Pairs(properties.begin(), properties.end()); }
 
 Properties readText(const std::string& text)
 {

@@ -26,10 +26,7 @@ ServerScript silent()
 }
 
 // Gives the kernel time to deliver what was just sent to a loopback socket.
-void settle()
-{
-    std::this_thread::sleep_for(20ms);
-}
+void settle() { std::this_thread::sleep_for(20ms); }
 
 // A link to a silent server; the server has learnt the link's address from a
 // first datagram, which the fixture has taken off its queue again.

@@ -8,15 +8,9 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
-vector_t polar(double length, double angle)
-{
-    return vector_t{length, angle};
-}
+vector_t polar(double length, double angle) { return vector_t{length, angle}; }
 
-cartesian_t point(double x, double y)
-{
-    return cartesian_t{x, y};
-}
+cartesian_t point(double x, double y) { return cartesian_t{x, y}; }
 
 struct PolarCase {
     const char* name;

@@ -96,10 +96,7 @@ Element parse(const std::string& datagram)
     return element;
 }
 
-bool endsWithNul(const std::string& datagram)
-{
-    return !datagram.empty() && datagram.back() == '\0';
-}
+bool endsWithNul(const std::string& datagram) { return !datagram.empty() && datagram.back() == '\0'; }
 
 TEST(Handshake, SixMessagesInOrder)
 {

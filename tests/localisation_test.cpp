@@ -42,10 +42,7 @@ double headingError(double actual, double expected)
     return d;
 }
 
-const char* colourName(hyTeam team)
-{
-    return team == TEAM_BLUE ? "blue" : "yellow";
-}
+const char* colourName(hyTeam team) { return team == TEAM_BLUE ? "blue" : "yellow"; }
 
 const hyTeam kColours[] = {TEAM_YELLOW, TEAM_BLUE};
 

@@ -317,10 +317,7 @@ struct ColourCase {
     bool playsYellow;
 };
 
-void PrintTo(const ColourCase& c, std::ostream* out)
-{
-    *out << c.label;
-}
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.label; }
 
 class Colour : public MainLoop, public ::testing::WithParamInterface<ColourCase> {};
 
@@ -360,10 +357,7 @@ struct ServerTableCase {
     std::string line;
 };
 
-void PrintTo(const ServerTableCase& c, std::ostream* out)
-{
-    *out << c.label;
-}
+void PrintTo(const ServerTableCase& c, std::ostream* out) { *out << c.label; }
 
 class ServerTable : public ::testing::TestWithParam<ServerTableCase> {};
 
@@ -461,10 +455,7 @@ struct UncarriedNameCase {
     std::string out;
 };
 
-void PrintTo(const UncarriedNameCase& c, std::ostream* out)
-{
-    *out << c.label;
-}
+void PrintTo(const UncarriedNameCase& c, std::ostream* out) { *out << c.label; }
 
 class UncarriedName : public ::testing::TestWithParam<UncarriedNameCase> {};
 
@@ -574,10 +565,7 @@ std::string configWith(const std::vector<std::pair<std::string, std::string>>& v
     return config;
 }
 
-void PrintTo(const ConfigCase& c, std::ostream* out)
-{
-    *out << c.label;
-}
+void PrintTo(const ConfigCase& c, std::ostream* out) { *out << c.label; }
 
 class StartUpError : public ::testing::TestWithParam<ConfigCase> {};
 

@@ -16,10 +16,7 @@ const GoToMember kQuick = &BasicPlayer::ax_go_to_quick;
 const double kInf = std::numeric_limits<double>::infinity();
 
 // The largest double below x: an angle just short of a limit.
-double below(double x)
-{
-    return std::nextafter(x, -kInf);
-}
+double below(double x) { return std::nextafter(x, -kInf); }
 
 TEST(PenaltyGoTo, GentleTable)
 {

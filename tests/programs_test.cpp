@@ -42,10 +42,7 @@ const std::set<std::string> kGoToMembers = {
     "ax_go_to_against(vector_t)",
 };
 
-void PrintTo(const Program& program, std::ostream* out)
-{
-    *out << program.name;
-}
+void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 
 std::string testName(const ::testing::TestParamInfo<Program>& info)
 {

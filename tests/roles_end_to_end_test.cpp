@@ -38,10 +38,7 @@ std::string datagramOf(const BasicPlayer& player)
     return text.str() + std::string(1, '\0');
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // `text` with every number (an optional minus, digits, an optional fraction
 // and an optional exponent) replaced by '#'; the numbers go to `numbers`.

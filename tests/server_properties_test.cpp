@@ -18,10 +18,7 @@ namespace {
 
 using Table = std::map<std::string, std::string>;
 
-Table entries(const XmlProperties& properties)
-{
-    return Table(properties.begin(), properties.end());
-}
+Table entries(const XmlProperties& properties) { return Table(properties.begin(), properties.end()); }
 
 XmlProperties readProperties(const std::string& text)
 {

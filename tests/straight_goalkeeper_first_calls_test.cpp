@@ -69,10 +69,7 @@ const FirstCalls kFirstCalls[] = {
      }},
 };
 
-void PrintTo(const FirstCalls& sequence, std::ostream* os)
-{
-    *os << sequence.name;
-}
+void PrintTo(const FirstCalls& sequence, std::ostream* os) { *os << sequence.name; }
 
 class FreshStraightGoalie : public StraightGoalie,
                             public ::testing::WithParamInterface<std::tuple<StraightKeeper, FirstCalls>> {

@@ -44,15 +44,9 @@ std::string failureOf(Body body)
     return "(no ClientException)";
 }
 
-SceneBuilder scene(hyTeam team = TEAM_YELLOW)
-{
-    return SceneBuilder(kWidth, kLength, kGoalWidth, team);
-}
+SceneBuilder scene(hyTeam team = TEAM_YELLOW) { return SceneBuilder(kWidth, kLength, kGoalWidth, team); }
 
-bool sameVector(vector_t a, vector_t b)
-{
-    return a.length == b.length && a.angle == b.angle;
-}
+bool sameVector(vector_t a, vector_t b) { return a.length == b.length && a.angle == b.angle; }
 
 }  // namespace
 

@@ -20,10 +20,7 @@ XMLItem rootOf(const std::string& text)
 }
 
 // A decimal from the message, as the reader holds it in a float field.
-float floatRadians(float degrees)
-{
-    return static_cast<float>(static_cast<double>(degrees) * kPi / 180);
-}
+float floatRadians(float degrees) { return static_cast<float>(static_cast<double>(degrees) * kPi / 180); }
 
 template <typename Element>
 Element readElement(const std::string& xml)

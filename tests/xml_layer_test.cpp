@@ -63,17 +63,11 @@ struct LeafCase {
     std::string expected;
 };
 
-void PrintTo(const LeafCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
+void PrintTo(const LeafCase& c, std::ostream* os) { *os << c.label; }
 
 class LeafText : public testing::TestWithParam<LeafCase> {};
 
-TEST_P(LeafText, IsExactlyTheDocumentedText)
-{
-    EXPECT_EQ(GetParam().written, GetParam().expected);
-}
+TEST_P(LeafText, IsExactlyTheDocumentedText) { EXPECT_EQ(GetParam().written, GetParam().expected); }
 
 const std::vector<XMLNodeAttribute> kAttributes{{"a", "1"}, {"b", "x y"}};
 
@@ -138,10 +132,7 @@ struct HostileCase {
     const char* refusal;  // null: the text is carried
 };
 
-void PrintTo(const HostileCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.label; }
 
 class HostileText : public testing::TestWithParam<HostileCase> {};
 
@@ -240,14 +231,8 @@ void expectEveryValueAsTheStreamWritesIt(const std::vector<T>& edges, Bits (*ran
     }
 }
 
-std::uint32_t randomBits32(std::mt19937_64& generator)
-{
-    return static_cast<std::uint32_t>(generator());
-}
-std::uint64_t randomBits64(std::mt19937_64& generator)
-{
-    return generator();
-}
+std::uint32_t randomBits32(std::mt19937_64& generator) { return static_cast<std::uint32_t>(generator()); }
+std::uint64_t randomBits64(std::mt19937_64& generator) { return generator(); }
 
 TEST(LeafNumbers, ReadAsAFreshStreamWritesThem)
 {
@@ -302,10 +287,7 @@ struct NestedCase {
     std::string expected;
 };
 
-void PrintTo(const NestedCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
+void PrintTo(const NestedCase& c, std::ostream* os) { *os << c.label; }
 
 class NestedText : public testing::TestWithParam<NestedCase> {};
 
@@ -371,10 +353,7 @@ struct ParseCase {
     size_t children;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.label; }
 
 class Parsing : public testing::TestWithParam<ParseCase> {};
 
@@ -681,10 +660,7 @@ struct NumberCase {
     double asDouble;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.label; }
 
 class Numbers : public testing::TestWithParam<NumberCase> {};
 

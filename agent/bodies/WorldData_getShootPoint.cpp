@@ -1,6 +1,3 @@
 #include "WorldData.h"
 
-cartesian_t WorldData::getShootPoint()
-{
-    return shootPoint(false);
-}
+cartesian_t WorldData::getShootPoint() { return shootPoint(false); }

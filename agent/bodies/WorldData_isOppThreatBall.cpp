@@ -1,6 +1,3 @@
 #include "WorldData.h"
 
-bool WorldData::isOppThreatBall()
-{
-    return oppThreatensBall(false);
-}
+bool WorldData::isOppThreatBall() { return oppThreatensBall(false); }

@@ -50,15 +50,9 @@ struct Robot {
     bool listed = true;
 };
 
-cartesian_t plus(cartesian_t a, cartesian_t b)
-{
-    return {a.x + b.x, a.y + b.y};
-}
+cartesian_t plus(cartesian_t a, cartesian_t b) { return {a.x + b.x, a.y + b.y}; }
 
-double distance(cartesian_t a, cartesian_t b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
+double distance(cartesian_t a, cartesian_t b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The point `length` mm away from `from` at `relativeDegrees` (positive to the
 // right) of a robot facing `headingDegrees` (counter-clockwise from +x).
@@ -126,10 +120,7 @@ void eraseElement(std::string& text, const std::string& tag)
         text.erase(begin, end - begin + tag.size() + 3);
 }
 
-std::string flagAnchor(const std::string& id)
-{
-    return "<id>" + id + "</id>";
-}
+std::string flagAnchor(const std::string& id) { return "<id>" + id + "</id>"; }
 
 // A decimal text for a distance d (mm) a hair below the point halfway between
 // the float floor(d) + 1 and the float just below it. Read straight as a

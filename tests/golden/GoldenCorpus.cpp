@@ -148,10 +148,7 @@ std::string firstDifferingLine(const std::string& expected, const std::string& a
 
 }  // namespace
 
-std::string corpusDir()
-{
-    return GOLDEN_CORPUS_DIR;
-}
+std::string corpusDir() { return GOLDEN_CORPUS_DIR; }
 
 void writeGames(const std::string& path, const std::vector<Game>& games)
 {

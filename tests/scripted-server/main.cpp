@@ -42,10 +42,7 @@ std::string shown(const std::string& datagram)
     return text;
 }
 
-void line(const std::string& text)
-{
-    std::cout << text << std::endl;
-}
+void line(const std::string& text) { std::cout << text << std::endl; }
 
 // The game, as robot 1 of the yellow team sees it on a field of 3000 by
 // 4000 mm with a goal 600 mm wide.

@@ -168,10 +168,7 @@ AgentResult AgentProcess::collect() const
     return result;
 }
 
-std::string AgentProcess::outputSoFar() const
-{
-    return readFile(mWorkDir + "/stdout.txt");
-}
+std::string AgentProcess::outputSoFar() const { return readFile(mWorkDir + "/stdout.txt"); }
 
 std::string AgentProcess::outputSince(std::size_t offset) const
 {
@@ -184,10 +181,7 @@ std::string AgentProcess::outputSince(std::size_t offset) const
     return text.str();
 }
 
-bool AgentProcess::hasEnded()
-{
-    return reap(false);
-}
+bool AgentProcess::hasEnded() { return reap(false); }
 
 bool AgentProcess::waitForOutput(const std::string& text, std::chrono::milliseconds timeout)
 {

@@ -18,10 +18,7 @@ std::string fixed(double value, int decimals)
     return text;
 }
 
-long whole(double value)
-{
-    return std::lround(value);
-}
+long whole(double value) { return std::lround(value); }
 
 }  // namespace
 
@@ -198,12 +195,6 @@ std::string SceneBuilder::xml() const
     return out.str();
 }
 
-bool loadScene(WorldData& world, const std::string& text)
-{
-    return world.readDatagram(text);
-}
+bool loadScene(WorldData& world, const std::string& text) { return world.readDatagram(text); }
 
-bool loadScene(WorldData& world, const SceneBuilder& scene)
-{
-    return loadScene(world, scene.xml());
-}
+bool loadScene(WorldData& world, const SceneBuilder& scene) { return loadScene(world, scene.xml()); }

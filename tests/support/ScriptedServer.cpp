@@ -58,10 +58,7 @@ ScriptedServer::~ScriptedServer()
     close(mFd);
 }
 
-int ScriptedServer::port() const
-{
-    return mPort;
-}
+int ScriptedServer::port() const { return mPort; }
 
 void ScriptedServer::serve()
 {

@@ -19,10 +19,7 @@ namespace skillcheck {
 const double kPi = 3.141592653589793;
 
 // Degrees to radians the way the agent converts them.
-inline double rad(double degrees)
-{
-    return degrees * kPi / 180;
-}
+inline double rad(double degrees) { return degrees * kPi / 180; }
 
 // What a pending command says, kind by kind.
 struct Pending {
@@ -116,10 +113,7 @@ void checkGoToCases(const GoToCase (&cases)[N])
 }
 
 // The smallest double above x: an angle or distance just past a limit.
-inline double above(double x)
-{
-    return std::nextafter(x, INFINITY);
-}
+inline double above(double x) { return std::nextafter(x, INFINITY); }
 
 // The robot places itself from whole-mm corner distances, some tenths of a
 // millimetre off where it stands. A scene within a millimetre of a bound is

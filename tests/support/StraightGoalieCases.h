@@ -173,14 +173,8 @@ inline std::string straightCaseName(const ::testing::TestParamInfo<StraightCase>
 }
 
 // A failed case names itself rather than dumping its bytes.
-inline void PrintTo(const StraightCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-inline void PrintTo(const StraightKeeper& k, std::ostream* os)
-{
-    *os << k.name;
-}
+inline void PrintTo(const StraightCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const StraightKeeper& k, std::ostream* os) { *os << k.name; }
 
 // The row of kStraightCases called `name`.
 inline const StraightCase& straightCase(const std::string& name)

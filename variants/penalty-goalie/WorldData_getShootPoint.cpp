@@ -1,7 +1,4 @@
 #include "WorldData.h"
 
 // Writes the aim branch taken.
-cartesian_t WorldData::getShootPoint()
-{
-    return shootPoint(true);
-}
+cartesian_t WorldData::getShootPoint() { return shootPoint(true); }

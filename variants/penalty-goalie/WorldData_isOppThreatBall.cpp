@@ -1,7 +1,4 @@
 #include "WorldData.h"
 
 // Writes which test decides for each opponent examined.
-bool WorldData::isOppThreatBall()
-{
-    return oppThreatensBall(true);
-}
+bool WorldData::isOppThreatBall() { return oppThreatensBall(true); }
