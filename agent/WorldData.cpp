@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <iostream>
 #include <istream>
 #include <streambuf>
@@ -43,6 +42,11 @@ int wholeMm(double distance)
     return static_cast<int>(distance);
 }
 
+// How many times an extreme of a field size has moved in this run, in any
+// world model: a value worked out from the estimates holds while this count
+// stands, since every estimate follows from the extremes alone.
+unsigned long long gExtremesMoves = 0;
+
 // One measurement of a field size whose extremes last the whole run and start
 // from the first measurement; which = 0 gives their mean, 1 the largest, any
 // other value the smallest.
@@ -52,11 +56,16 @@ double runningEstimate(double distance, int which, bool& measured, double& dMaxD
         dMaxDistance = distance;
         dMinDistance = distance;
         measured = true;
+        ++gExtremesMoves;
     }
-    if (distance > dMaxDistance)
+    if (distance > dMaxDistance) {
         dMaxDistance = distance;
-    if (distance < dMinDistance)
+        ++gExtremesMoves;
+    }
+    if (distance < dMinDistance) {
         dMinDistance = distance;
+        ++gExtremesMoves;
+    }
     if (which == 0)
         return (dMaxDistance + dMinDistance) / 2;
     if (which == 1)
@@ -67,43 +76,6 @@ double runningEstimate(double distance, int which, bool& measured, double& dMaxD
 // Offset along one axis from the first of two corners p and q mm away from the
 // robot and d mm apart on that axis.
 double cornerOffset(double p, double q, double d) { return (p * p - q * q + d * d) / (2 * d); }
-
-// Works out a value of the held message on its first use, out of line: that
-// keeps the test of every later use small enough to be inlined where it is
-// made (one corner placement asks for the field size eight times).
-template <typename Slot, typename Compute>
-__attribute__((noinline)) void workOut(Slot& slot, unsigned long long message, Compute compute)
-{
-    slot.value = compute();
-    slot.message = message;
-}
-
-// Fills the list of slot for the message with the agents of from for which
-// (agent.*getter)() == value, in the room the list kept from earlier messages.
-// Out of line, like workOut, so that the test of every later use stays small.
-template <typename Slot, typename Key>
-__attribute__((noinline)) void refill(Slot& slot, unsigned long long message, const AgentList& from,
-                                      Key value, Key (Agent::*getter)() const)
-{
-    slot.value.fillWith(from, value, getter);
-    slot.message = message;
-}
-
-// The result kept for inputs with the very same bits, else the one that
-// compute works out from them, kept in its place. Bits rather than values:
-// -0.0 and 0.0 differ and a NaN matches only itself, so that the kept result
-// is always what computing again would give.
-template <typename Kept, typename Inputs, typename Compute>
-auto keptOrComputed(Kept& kept, const Inputs& inputs, Compute compute)
-{
-    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared
-    if (!kept.kept || std::memcmp(&kept.inputs, &inputs, sizeof inputs) != 0) {
-        kept.result = compute(inputs);
-        kept.inputs = inputs;
-        kept.kept = true;
-    }
-    return kept.result;
-}
 
 // The ids of the flags that the wrappers ask for, in the order of WorldData::FlagName.
 const std::string kFlagIds[] = {
@@ -147,18 +119,57 @@ struct region {
 WorldData::WorldData(int sleep, int tries, _hyteam team)
     : mXmlWorldData(), pConnection(nullptr), iSleep(sleep), iTries(tries), mAgentTeam(team), gmlc{0, 0},
       gmrc{0, 0}, golc{0, 0}, gorc{0, 0}, mlc{0, 0}, mrc{0, 0}, olc{0, 0}, orc{0, 0}, MyGlobalDir(0),
-      mMessageNumber(1)
+      mDatagramStream(nullptr)
 {
+    mFrameFacts.reset(gExtremesMoves);
 }
 
 WorldData::~WorldData() = default;
 
-template <typename Value, typename Compute>
-Value& WorldData::ofMessage(OfMessage<Value>& slot, Compute compute)
+void WorldData::MessageFacts::reset(const WorldDataApplication& message)
 {
-    if (slot.message != mMessageNumber)
-        workOut(slot, mMessageNumber, compute);
-    return slot.value;
+    me = message.Me();
+    for (std::optional<vector_t>& flag : flags)
+        flag.reset();
+    fieldLength.reset();
+    fieldWidth.reset();
+    goalWidth.reset();
+    robotsTaken = false;
+    closestTeammates.clear();
+    closestOpponents.clear();
+}
+
+void WorldData::FrameFacts::reset(unsigned long long moves)
+{
+    extremesMoves = moves;
+    placements[0].reset();
+    placements[1].reset();
+    heading.reset();
+    ball.reset();
+    teammates.clear();
+    opponents.clear();
+    fieldPlayers.reset();
+}
+
+WorldData::MessageFacts& WorldData::robots()
+{
+    MessageFacts& facts = mMessageFacts;
+    if (!facts.robotsTaken) {
+        const AgentList others = mXmlWorldData.All();
+        facts.teammates.fillWith(others, side_TEAMMATE, &Agent::side);
+        facts.opponents.fillWith(others, side_OPPONENT, &Agent::side);
+        facts.foundTeammates.fillWith(facts.teammates, true, &Agent::found);
+        facts.foundOpponents.fillWith(facts.opponents, true, &Agent::found);
+        facts.robotsTaken = true;
+    }
+    return facts;
+}
+
+WorldData::FrameFacts& WorldData::frameFacts()
+{
+    if (mFrameFacts.extremesMoves != gExtremesMoves)
+        mFrameFacts.reset(gExtremesMoves);
+    return mFrameFacts;
 }
 
 // ---------------------------------------------------------------------------
@@ -188,27 +199,17 @@ bool WorldData::updateAll()
 
 bool WorldData::readDatagram(const std::string& text)
 {
-    // One stream for each thread, made once rather than for every message:
-    // making a stream takes a copy of the global locale.
-    thread_local std::istream stream(nullptr);
     TextView view(text);
-    stream.rdbuf(&view);
-    XMLItem root = XMLSerializer::documentToRoot(stream);
-    stream.rdbuf(nullptr);
-    // Whatever was worked out for the previous message holds no longer. Its
-    // lists are emptied rather than dropped, so that the next message fills
-    // the room they have.
-    ++mMessageNumber;
-    std::vector<Flag> flags = std::move(mXmlWorldData.mFlags);
-    AgentList others = std::move(mXmlWorldData.mOthers);
+    mDatagramStream.rdbuf(&view);
+    XMLItem root = XMLSerializer::documentToRoot(mDatagramStream);
+    mDatagramStream.rdbuf(nullptr);
     mXmlWorldData = WorldDataApplication();
-    flags.clear();
-    others.clear();
-    mXmlWorldData.mFlags = std::move(flags);
-    mXmlWorldData.mOthers = std::move(others);
     // A datagram that is not well-formed XML is a message that did not read,
     // not an empty world in which the robot would be lost.
-    if (root.getItemType() != XML_ERROREOUS && mXmlWorldData.read(root))
+    const bool read = root.getItemType() != XML_ERROREOUS && mXmlWorldData.read(root);
+    mMessageFacts.reset(mXmlWorldData);
+    mFrameFacts.reset(gExtremesMoves);
+    if (read)
         return true;
     std::cout << "Error processing XML data" << std::endl;
     return false;
@@ -245,9 +246,10 @@ vector_t WorldData::knownFlag(FlagName name)
 {
     static_assert(sizeof kFlagIds / sizeof kFlagIds[0] == static_cast<std::size_t>(FlagName::Count),
                   "an id for every flag name");
-    const std::string& id = kFlagIds[static_cast<int>(name)];
-    return ofMessage(mFlagVectors[static_cast<int>(name)],
-                     [this, &id] { return mXmlWorldData.getVector(mXmlWorldData.getFlag(id)); });
+    std::optional<vector_t>& flag = mMessageFacts.flags[static_cast<int>(name)];
+    if (!flag)
+        flag = hyFlag(kFlagIds[static_cast<int>(name)]);
+    return *flag;
 }
 
 vector_t WorldData::hyTopLeftPole() { return knownFlag(FlagName::TopLeftPole); }
@@ -307,60 +309,30 @@ vector_t WorldData::ax_opcorner_flag2()
 // ---------------------------------------------------------------------------
 // Robots
 
-AgentList& WorldData::teammates()
-{
-    if (mTeammates.message != mMessageNumber)
-        refill(mTeammates, mMessageNumber, mXmlWorldData.mOthers, side_TEAMMATE, &Agent::side);
-    return mTeammates.value;
-}
+int WorldData::ax_my_id() { return mMessageFacts.me.uid(); }
 
-AgentList& WorldData::opponents()
-{
-    if (mOpponents.message != mMessageNumber)
-        refill(mOpponents, mMessageNumber, mXmlWorldData.mOthers, side_OPPONENT, &Agent::side);
-    return mOpponents.value;
-}
+bool WorldData::ax_i_am_lost() { return !mMessageFacts.me.found(); }
 
-AgentList& WorldData::foundTeammates()
-{
-    if (mFoundTeammates.message != mMessageNumber)
-        refill(mFoundTeammates, mMessageNumber, teammates(), true, &Agent::found);
-    return mFoundTeammates.value;
-}
+vector_t WorldData::ax_me() { return mMessageFacts.me.position().position; }
 
-AgentList& WorldData::foundOpponents()
-{
-    if (mFoundOpponents.message != mMessageNumber)
-        refill(mFoundOpponents, mMessageNumber, opponents(), true, &Agent::found);
-    return mFoundOpponents.value;
-}
+vector_t WorldData::ax_teammate(int uid) { return robots().teammates.ByUid(uid).position().position; }
 
-// The own entry is read in place rather than copied out by Me().
-
-int WorldData::ax_my_id() { return mXmlWorldData.mMe.uid(); }
-
-bool WorldData::ax_i_am_lost() { return !mXmlWorldData.mMe.found(); }
-
-vector_t WorldData::ax_me() { return mXmlWorldData.mMe.position().position; }
-
-vector_t WorldData::ax_teammate(int uid) { return teammates().ByUid(uid).position().position; }
-
-vector_t WorldData::ax_opponent(int uid) { return opponents().ByUid(uid).position().position; }
+vector_t WorldData::ax_opponent(int uid) { return robots().opponents.ByUid(uid).position().position; }
 
 agentVector WorldData::hy_agent(int uid) { return mXmlWorldData.All().WithFound(true).ByUid(uid).position(); }
 
 bool WorldData::ax_teammate_is_found(int uid)
 {
     if (uid == ax_my_id())
-        return mXmlWorldData.mMe.found();
-    return teammates().ByUid(uid).found();
+        return mMessageFacts.me.found();
+    return robots().teammates.ByUid(uid).found();
 }
 
-bool WorldData::ax_opponent_is_found(int uid) { return opponents().ByUid(uid).found(); }
+bool WorldData::ax_opponent_is_found(int uid) { return robots().opponents.ByUid(uid).found(); }
 
-int WorldData::hy_number_found_teammates() { return static_cast<int>(foundTeammates().size()); }
+int WorldData::hy_number_found_teammates() { return static_cast<int>(robots().foundTeammates.size()); }
 
-int WorldData::hy_number_found_opponents() { return static_cast<int>(foundOpponents().size()); }
+int WorldData::hy_number_found_opponents() { return static_cast<int>(robots().foundOpponents.size()); }
 
 namespace {
 
@@ -374,13 +346,13 @@ std::vector<int> uidsOf(const AgentList& list)
 
 }  // namespace
 
-std::vector<int> WorldData::hy_found_teammates() { return uidsOf(foundTeammates()); }
+std::vector<int> WorldData::hy_found_teammates() { return uidsOf(robots().foundTeammates); }
 
-std::vector<int> WorldData::hy_found_opponents() { return uidsOf(foundOpponents()); }
+std::vector<int> WorldData::hy_found_opponents() { return uidsOf(robots().foundOpponents); }
 
 std::vector<int> WorldData::hy_found_players() { return uidsOf(mXmlWorldData.All().WithFound(true)); }
 
-int WorldData::hy_teammate_by_nickname(std::string nickname) { return teammates()[nickname].uid(); }
+int WorldData::hy_teammate_by_nickname(std::string nickname) { return robots().teammates[nickname].uid(); }
 
 // ---------------------------------------------------------------------------
 // Closest robot
@@ -388,21 +360,25 @@ int WorldData::hy_teammate_by_nickname(std::string nickname) { return teammates(
 // The found robots of a side are those of the held message, so the closest of
 // them depends on nothing but the message and the point.
 
-int WorldData::ax_closest_teammate_to(vector_t point)
+int WorldData::closestTo(AgentSide side, vector_t point)
 {
-    return keptOrComputed(mClosestTeammate, Sought{mMessageNumber, point}, [this](const Sought& sought) {
-        vector_t from = sought.point;
-        return ClosestInList(from, foundTeammates());
-    });
+    MessageFacts& facts = robots();
+    const bool teammates = side == side_TEAMMATE;
+    ClosestTo& closest = teammates ? facts.closestTeammates : facts.closestOpponents;
+    // Points equal in value give the same distances, whatever the sign of a
+    // zero; a point that is not a number equals none and is sought anew.
+    for (const auto& [asked, uid] : closest) {
+        if (asked.length == point.length && asked.angle == point.angle)
+            return uid;
+    }
+    const int uid = ClosestInList(point, teammates ? facts.foundTeammates : facts.foundOpponents);
+    closest.emplace_back(point, uid);
+    return uid;
 }
 
-int WorldData::ax_closest_opponent_to(vector_t point)
-{
-    return keptOrComputed(mClosestOpponent, Sought{mMessageNumber, point}, [this](const Sought& sought) {
-        vector_t from = sought.point;
-        return ClosestInList(from, foundOpponents());
-    });
-}
+int WorldData::ax_closest_teammate_to(vector_t point) { return closestTo(side_TEAMMATE, point); }
+
+int WorldData::ax_closest_opponent_to(vector_t point) { return closestTo(side_OPPONENT, point); }
 
 int WorldData::ax_closest_teammate_to_ball() { return ax_closest_teammate_to(ax_ball()); }
 
@@ -457,9 +433,10 @@ double WorldData::getFieldLength(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance =
-        ofMessage(mFieldLength, [this] { return getDistanceBetween(hyTopRightCorner(), hyTopLeftCorner()); });
-    return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
+    std::optional<double>& distance = mMessageFacts.fieldLength;
+    if (!distance)
+        distance = getDistanceBetween(hyTopRightCorner(), hyTopLeftCorner());
+    return runningEstimate(*distance, which, measured, dMaxDistance, dMinDistance);
 }
 
 double WorldData::getFieldWidth(int which)
@@ -467,9 +444,10 @@ double WorldData::getFieldWidth(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance = ofMessage(
-        mFieldWidth, [this] { return getDistanceBetween(hyBottomLeftCorner(), hyTopLeftCorner()); });
-    return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
+    std::optional<double>& distance = mMessageFacts.fieldWidth;
+    if (!distance)
+        distance = getDistanceBetween(hyBottomLeftCorner(), hyTopLeftCorner());
+    return runningEstimate(*distance, which, measured, dMaxDistance, dMinDistance);
 }
 
 double WorldData::getGoalWidth(int which)
@@ -477,70 +455,81 @@ double WorldData::getGoalWidth(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    double distance =
-        ofMessage(mGoalWidth, [this] { return getDistanceBetween(ax_mygoal_pole2(), ax_mygoal_pole1()); });
-    return runningEstimate(distance, which, measured, dMaxDistance, dMinDistance);
+    std::optional<double>& distance = mMessageFacts.goalWidth;
+    if (!distance)
+        distance = getDistanceBetween(ax_mygoal_pole2(), ax_mygoal_pole1());
+    return runningEstimate(*distance, which, measured, dMaxDistance, dMinDistance);
 }
 
 // ---------------------------------------------------------------------------
 // Self-localisation and frame transforms
 
-void WorldData::placeCorners(bool blueMapping)
+const WorldData::Placement& WorldData::placeCorners(bool ownColour)
 {
     // Own-left, own-right, opponent-left, opponent-right.
     static const FlagName kBlue[4] = {FlagName::BottomRightCorner, FlagName::TopRightCorner,
                                       FlagName::BottomLeftCorner, FlagName::TopLeftCorner};
     static const FlagName kOther[4] = {FlagName::TopLeftCorner, FlagName::BottomLeftCorner,
                                        FlagName::TopRightCorner, FlagName::BottomRightCorner};
-    const FlagName* flags = blueMapping ? kBlue : kOther;
-
-    // Each size is asked for once: asked again, it would take in the same
-    // measurement of this message, which moves neither extreme, and give the
-    // same estimate. A missing flag still throws where it did.
-    const double W = getFieldWidth(0);
-    gmlc.x = W / -2;
-    const double L = getFieldLength(0);
-    // The values below depend on nothing but the message, the mapping and
-    // the two estimates: after a placement of the same, they stand already.
-    const Placement placement{mMessageNumber, blueMapping, W, L};
-    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared
-    if (mLastPlacement.has_value() && std::memcmp(&*mLastPlacement, &placement, sizeof placement) == 0)
-        return;
-    mLastPlacement.reset();
-    gmlc.y = L / -2;
-    mlc = knownFlag(flags[0]);
-    gmrc.x = W / 2;
-    gmrc.y = L / -2;
-    mrc = knownFlag(flags[1]);
-    golc.x = W / -2;
-    golc.y = L / 2;
-    olc = knownFlag(flags[2]);
-    gorc.x = W / 2;
-    gorc.y = L / 2;
-    orc = knownFlag(flags[3]);
-    mLastPlacement = placement;
+    const int mapping = ownColour ? 0 : 1;
+    if (!frameFacts().placements[mapping]) {
+        const FlagName* flags = (mAgentTeam == TEAM_BLUE) == ownColour ? kBlue : kOther;
+        // Each size is asked for once: asked again, it would take in the same
+        // measurement of this message, which moves neither extreme, and give
+        // the same estimate. So is it once the placement is kept: it was
+        // worked out in this message, and no extreme has moved since. A
+        // missing flag still throws where it did.
+        const double W = getFieldWidth(0);
+        const double L = getFieldLength(0);
+        Placement placed;
+        placed.gmlc = cartesian_t{W / -2, L / -2};
+        placed.mlc = knownFlag(flags[0]);
+        placed.gmrc = cartesian_t{W / 2, L / -2};
+        placed.mrc = knownFlag(flags[1]);
+        placed.golc = cartesian_t{W / -2, L / 2};
+        placed.olc = knownFlag(flags[2]);
+        placed.gorc = cartesian_t{W / 2, L / 2};
+        placed.orc = knownFlag(flags[3]);
+        placed.position = averageOfFixes(placed);
+        // Kept after the sizes were taken in, which may have moved an extreme.
+        frameFacts().placements[mapping] = placed;
+    }
+    const Placement& placement = *mFrameFacts.placements[mapping];
+    gmlc = placement.gmlc;
+    gmrc = placement.gmrc;
+    golc = placement.golc;
+    gorc = placement.gorc;
+    mlc = placement.mlc;
+    mrc = placement.mrc;
+    olc = placement.olc;
+    orc = placement.orc;
+    return placement;
 }
 
-void WorldData::calcPosOfFlagsWithOutDe() { placeCorners(mAgentTeam == TEAM_BLUE); }
+void WorldData::calcPosOfFlagsWithOutDe() { placeCorners(true); }
 
-void WorldData::calcPosOfFlagsWithOutDe_inv() { placeCorners(mAgentTeam != TEAM_BLUE); }
+void WorldData::calcPosOfFlagsWithOutDe_inv() { placeCorners(false); }
 
 // Four fixes, each from three corners; they pair up so that every axis
 // averages two independent estimates.
-cartesian_t WorldData::averageOfFixes(const CornerDistances& c)
+cartesian_t WorldData::averageOfFixes(const Placement& c)
 {
+    const double mlc = c.mlc.length;
+    const double mrc = c.mrc.length;
+    const double olc = c.olc.length;
+    const double orc = c.orc.length;
     cartesian_t temp1;
-    temp1.x = c.golc.x + cornerOffset(c.olc, c.orc, std::fabs(c.gorc.x - c.golc.x));
-    temp1.y = c.gmlc.y + cornerOffset(c.mlc, c.olc, std::fabs(c.gmlc.y - c.golc.y));
+    temp1.x = c.golc.x + cornerOffset(olc, orc, std::fabs(c.gorc.x - c.golc.x));
+    temp1.y = c.gmlc.y + cornerOffset(mlc, olc, std::fabs(c.gmlc.y - c.golc.y));
     cartesian_t temp2;
-    temp2.x = c.gmrc.x - cornerOffset(c.mrc, c.mlc, std::fabs(c.gmlc.x - c.gmrc.x));
-    temp2.y = c.gorc.y - cornerOffset(c.orc, c.mrc, std::fabs(c.gorc.y - c.gmrc.y));
+    temp2.x = c.gmrc.x - cornerOffset(mrc, mlc, std::fabs(c.gmlc.x - c.gmrc.x));
+    temp2.y = c.gorc.y - cornerOffset(orc, mrc, std::fabs(c.gorc.y - c.gmrc.y));
     cartesian_t temp3;
-    temp3.x = c.gmlc.x + cornerOffset(c.mlc, c.mrc, std::fabs(c.gmrc.x - c.gmlc.x));
-    temp3.y = c.golc.y - cornerOffset(c.olc, c.mlc, std::fabs(c.golc.y - c.gmlc.y));
+    temp3.x = c.gmlc.x + cornerOffset(mlc, mrc, std::fabs(c.gmrc.x - c.gmlc.x));
+    temp3.y = c.golc.y - cornerOffset(olc, mlc, std::fabs(c.golc.y - c.gmlc.y));
     cartesian_t temp4;
-    temp4.x = c.gorc.x - cornerOffset(c.orc, c.olc, std::fabs(c.golc.x - c.gorc.x));
-    temp4.y = c.gmrc.y + cornerOffset(c.mrc, c.orc, std::fabs(c.gmrc.y - c.gorc.y));
+    temp4.x = c.gorc.x - cornerOffset(orc, olc, std::fabs(c.golc.x - c.gorc.x));
+    temp4.y = c.gmrc.y + cornerOffset(mrc, orc, std::fabs(c.gmrc.y - c.gorc.y));
 
     cartesian_t position;
     position.x = (((temp1.x + temp2.x) + temp3.x) + temp4.x) / 4;
@@ -548,23 +537,15 @@ cartesian_t WorldData::averageOfFixes(const CornerDistances& c)
     return position;
 }
 
-cartesian_t WorldData::getMyGlobalPos(int a)
-{
-    if (a == 1)
-        calcPosOfFlagsWithOutDe();
-    else
-        calcPosOfFlagsWithOutDe_inv();
-    const CornerDistances corners{gmlc, gmrc, golc, gorc, mlc.length, mrc.length, olc.length, orc.length};
-    return keptOrComputed(mPositions[a == 1 ? 0 : 1], corners, averageOfFixes);
-}
+cartesian_t WorldData::getMyGlobalPos(int a) { return placeCorners(a == 1).position; }
 
 // The heading that the own-right corner of a placement gives for a robot at
 // some y: the corner's bearing below the x axis taken from its relative angle.
-double WorldData::headingFromOwnRightCorner(const CornerBearing& bearing)
+double WorldData::headingFromOwnRightCorner(double cornerY, double robotY, vector_t corner)
 {
-    double b = std::fabs(bearing.cornerY - bearing.robotY);
-    double r = bearing.corner.length;
-    double A = toDegrees(bearing.corner.angle);
+    double b = std::fabs(cornerY - robotY);
+    double r = corner.length;
+    double A = toDegrees(corner.angle);
     if (A < 0)
         A += 360;
     double t = toDegrees(std::asin(b / r));
@@ -574,48 +555,41 @@ double WorldData::headingFromOwnRightCorner(const CornerBearing& bearing)
     return alfa;
 }
 
+double WorldData::pickHeading(cartesian_t P)
+{
+    const double fromOwnRight = headingFromOwnRightCorner(gmrc.y, P.y, mrc);
+
+    // The same from the diagonally opposite corner, in the other colour's
+    // frame, turned back half a turn.
+    const cartesian_t Q = getMyGlobalPos(0);
+    double alfa2 = headingFromOwnRightCorner(gmrc.y, Q.y, mrc);
+    alfa2 += 180;
+    if (alfa2 > 360)
+        alfa2 -= 360;
+
+    P = getMyGlobalPos(1);
+    // Close to the own-right corner its bearing is unreliable.
+    if (gmrc.x - 100 < P.x && P.x < gmrc.x + 100 && gmrc.y - 100 < P.y && P.y < gmrc.y + 100)
+        return alfa2;
+    return fromOwnRight;
+}
+
 double WorldData::getMyGlobalDir()
 {
-    cartesian_t P = getMyGlobalPos(1);
-    // The heading picked depends on nothing but the own colour's placement,
-    // which stands now, and the other colour's one with the same field size:
-    // asked again in this message, a size takes in the same measurement,
-    // which moves neither extreme. After a pick for the very same placement,
-    // the rest would give that pick again and change nothing: the corners end
-    // in the placement they hold already, and both mappings read the same
-    // four flags, all found this message. The key is a copy: working the pick
-    // out places the corners anew.
-    const Placement placement = *mLastPlacement;
-    double alfa = keptOrComputed(mHeadingPick, placement, [this, &P](const Placement&) {
-        double fromOwnRight =
-            keptOrComputed(mHeadings[0], CornerBearing{gmrc.y, P.y, mrc}, headingFromOwnRightCorner);
-
-        // The same from the diagonally opposite corner, in the other colour's
-        // frame, turned back half a turn.
-        cartesian_t Q = getMyGlobalPos(0);
-        double alfa2 =
-            keptOrComputed(mHeadings[1], CornerBearing{gmrc.y, Q.y, mrc}, headingFromOwnRightCorner);
-        alfa2 += 180;
-        if (alfa2 > 360)
-            alfa2 -= 360;
-
-        P = getMyGlobalPos(1);
-        // Close to the own-right corner its bearing is unreliable.
-        if (gmrc.x - 100 < P.x && P.x < gmrc.x + 100 && gmrc.y - 100 < P.y && P.y < gmrc.y + 100)
-            return alfa2;
-        return fromOwnRight;
-    });
+    const cartesian_t P = getMyGlobalPos(1);
+    if (!frameFacts().heading)
+        frameFacts().heading = pickHeading(P);
+    const double alfa = *frameFacts().heading;
     if (!std::isnan(alfa))
         MyGlobalDir = alfa;
     return MyGlobalDir;
 }
 
-// The point seen at sight.seen by a robot at sight.from with heading
-// sight.heading (degrees).
-cartesian_t WorldData::pointSeenFrom(const Sighting& sight)
+cartesian_t WorldData::localPToGlobalC(vector_t v)
 {
-    const double dir = sight.heading;
-    const double rel = toDegrees(sight.seen.angle);
+    const cartesian_t P = getMyGlobalPos(1);
+    const double dir = getMyGlobalDir();
+    const double rel = toDegrees(v.angle);
 
     // Each step gives dir - rel modulo 360; only its cosine and sine count.
     double relPositive = rel < 0 ? rel + 360 : rel;
@@ -630,33 +604,9 @@ cartesian_t WorldData::pointSeenFrom(const Sighting& sight)
         bearing = dir - 180;
 
     cartesian_t point;
-    point.x = sight.from.x + sight.seen.length * std::cos(toRadians(bearing));
-    point.y = sight.from.y + sight.seen.length * std::sin(toRadians(bearing));
+    point.x = P.x + v.length * std::cos(toRadians(bearing));
+    point.y = P.y + v.length * std::sin(toRadians(bearing));
     return point;
-}
-
-// A mix of the bits of the vector's length and angle, so that the few
-// vectors of one pass seldom share a slot.
-std::size_t WorldData::sightingSlot(vector_t v)
-{
-    std::uint64_t length;
-    std::uint64_t angle;
-    std::memcpy(&length, &v.length, sizeof length);
-    std::memcpy(&angle, &v.angle, sizeof angle);
-    const std::uint64_t mixed = (length ^ (angle * 0x9E3779B97F4A7C15ULL)) * 0xBF58476D1CE4E5B9ULL;
-    return static_cast<std::size_t>(mixed >> 32) % kSightingSlots;
-}
-
-cartesian_t WorldData::localPToGlobalC(vector_t v)
-{
-    cartesian_t P = getMyGlobalPos(1);
-    double dir = getMyGlobalDir();
-    return pointSeen(Sighting{P, dir, v});
-}
-
-cartesian_t WorldData::pointSeen(const Sighting& sight)
-{
-    return keptOrComputed(mSightings[sightingSlot(sight.seen)], sight, pointSeenFrom);
 }
 
 vector_t WorldData::globalCTolocalP(cartesian_t c)
@@ -683,11 +633,45 @@ vector_t WorldData::globalCTolocalP(cartesian_t c)
     return local;
 }
 
-cartesian_t WorldData::getGlobalPosOfBall() { return localPToGlobalC(ax_ball()); }
+// The ball and the robots are turned into the frame by localPToGlobalC, and
+// each point is kept. A kept point is given without asking for the pose
+// again: asked again, the pose would take in the sizes this message has taken
+// in already, while no extreme has moved, and store the heading that is
+// stored already, and the point would come out the same.
 
-cartesian_t WorldData::getGlobalPosOfTeammate(int uid) { return localPToGlobalC(ax_teammate(uid)); }
+cartesian_t WorldData::getGlobalPosOfBall()
+{
+    const vector_t seen = ax_ball();
+    if (const std::optional<cartesian_t>& kept = frameFacts().ball)
+        return *kept;
+    const cartesian_t point = localPToGlobalC(seen);
+    frameFacts().ball = point;
+    return point;
+}
 
-cartesian_t WorldData::getGlobalPosOfOpp(int uid) { return localPToGlobalC(ax_opponent(uid)); }
+cartesian_t WorldData::getGlobalPosOfTeammate(int uid)
+{
+    return robotPoint(side_TEAMMATE, uid, ax_teammate(uid));
+}
+
+cartesian_t WorldData::getGlobalPosOfOpp(int uid) { return robotPoint(side_OPPONENT, uid, ax_opponent(uid)); }
+
+cartesian_t WorldData::robotPoint(AgentSide side, int uid, vector_t seen)
+{
+    for (const auto& [kept, point] : keptPoints(side)) {
+        if (kept == uid)
+            return point;
+    }
+    const cartesian_t point = localPToGlobalC(seen);
+    keptPoints(side).emplace_back(uid, point);
+    return point;
+}
+
+WorldData::PointsByUid& WorldData::keptPoints(AgentSide side)
+{
+    FrameFacts& facts = frameFacts();
+    return side == side_TEAMMATE ? facts.teammates : facts.opponents;
+}
 
 // ---------------------------------------------------------------------------
 // Regions and formation
@@ -752,76 +736,26 @@ cartesian_t WorldData::strategicPosition(int role, const float (&atrx)[5], const
 // ---------------------------------------------------------------------------
 // Closest teammate and pass point
 
-WorldData::FieldPlayers& WorldData::fieldPlayers(int me, int first)
+const WorldData::FieldPlayers& WorldData::fieldPlayers(int me, int first)
 {
-    FieldPlayers& players = mFieldPlayers;
-    if (players.message != mMessageNumber) {
-        // The first ranking in this message looks the robots up in slot
-        // order, so that a look-up that throws does so where it always has.
-        // The own position and the heading are asked for where the first slot
-        // needs them: asked again, they would place the corners as they stand
-        // already, take in the field sizes already taken in this message and
-        // store the heading that is stored already.
-        players.message = 0;
-        bool placed = false;
-        bool headed = false;
-        for (int k = 0; k < 4; ++k) {
-            int uid = first + k + 1;
-            if (ax_teammate_is_found(uid) && uid == me) {
-                players.kind[k] = FieldPlayers::Kind::Me;
-            } else if (ax_teammate_is_found(uid)) {
-                players.kind[k] = FieldPlayers::Kind::Seen;
-                players.seen[k] = ax_teammate(uid);
-            } else {
-                players.kind[k] = FieldPlayers::Kind::Away;
-                continue;
-            }
-            if (!placed) {
-                players.from = getMyGlobalPos(1);
-                placed = true;
-            }
-            if (players.kind[k] == FieldPlayers::Kind::Seen && !headed) {
-                players.heading = getMyGlobalDir();
-                headed = true;
-            }
-        }
-        players.needsPosition = placed;
-        players.needsHeading = headed;
-        if (!placed)
-            players.from = cartesian_t{0, 0};
-        if (!headed)
-            players.heading = 0;
-        players.placeFrom(players.from, players.heading, *this);
-        players.message = mMessageNumber;
-        return players;
-    }
-    // Later rankings in the same message find the same robots in the same
-    // lists; only the own position and heading can have moved since, when
-    // another world model moved the field-size extremes that both share.
-    const cartesian_t from = players.needsPosition ? getMyGlobalPos(1) : cartesian_t{0, 0};
-    const double heading = players.needsHeading ? getMyGlobalDir() : 0;
-    // NOLINTBEGIN(bugprone-suspicious-memory-comparison): the bits are what is compared
-    const bool moved = std::memcmp(&from, &players.from, sizeof from) != 0 ||
-                       std::memcmp(&heading, &players.heading, sizeof heading) != 0;
-    // NOLINTEND(bugprone-suspicious-memory-comparison)
-    if (moved) {
-        players.from = from;
-        players.heading = heading;
-        players.placeFrom(from, heading, *this);
-    }
-    return players;
-}
-
-void WorldData::FieldPlayers::placeFrom(cartesian_t position, double dir, WorldData& world)
-{
+    // Kept, the players are given as getGlobalPosOfBall gives a kept point.
+    if (const std::optional<FieldPlayers>& kept = frameFacts().fieldPlayers)
+        return *kept;
+    // The robots are looked up in slot order, so that a look-up that throws
+    // does so where it always has.
+    FieldPlayers players;
     for (int k = 0; k < 4; ++k) {
-        if (kind[k] == Kind::Me)
-            c[k] = position;
-        else if (kind[k] == Kind::Seen)
-            c[k] = world.pointSeen(Sighting{position, dir, seen[k]});
+        const int uid = first + k + 1;
+        if (ax_teammate_is_found(uid) && uid == me)
+            players.c[k] = getMyGlobalPos(1);
+        else if (ax_teammate_is_found(uid))
+            players.c[k] = getGlobalPosOfTeammate(uid);
         else
-            c[k] = cartesian_t{9999, 9999};
+            players.c[k] = cartesian_t{9999, 9999};
     }
+    std::optional<FieldPlayers>& kept = frameFacts().fieldPlayers;
+    kept = players;
+    return *kept;
 }
 
 int WorldData::getClosestTeammateTo(cartesian_t cc, int n)

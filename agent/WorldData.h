@@ -1,9 +1,10 @@
 #ifndef AGENT_WORLDDATA_H
 #define AGENT_WORLDDATA_H
 
-#include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AgentList.h"
@@ -16,8 +17,9 @@ class Connection;
 // query on it. Positions in the team frame are in mm with the origin at the
 // field centre and +y toward the opponent goal; headings are degrees
 // counter-clockwise from +x; polar angles are radians, positive to the right.
-// Nothing lasts from message to message but the carried state named below;
-// what the held message alone decides is worked out once for it.
+// Nothing lasts from message to message but the field-size extremes, the last
+// valid heading and the stillness counters; what a message decides is worked
+// out once for it, in the two structures at the end.
 class WorldData {
 public:
     WorldData(int sleep, int tries, _hyteam team);
@@ -206,18 +208,6 @@ private:
     // traceBranch: write the line naming the aim branch taken.
     cartesian_t shootPoint(bool traceBranch);
 
-    // A value that the held message alone decides, with the number of the
-    // message it was worked out for: it holds for that message only.
-    template <typename Value>
-    struct OfMessage {
-        unsigned long long message = 0;
-        Value value{};
-    };
-    // The value of slot for the held message, worked out by compute on its
-    // first use; a compute that throws leaves it to be worked out again.
-    template <typename Value, typename Compute>
-    Value& ofMessage(OfMessage<Value>& slot, Compute compute);
-
     // The ids of the flags that the wrappers ask for, in the wrappers' order.
     enum class FlagName {
         TopLeftPole,
@@ -241,96 +231,100 @@ private:
         BottomCenter,
         Count
     };
+
+    // One placement of the corner flags: the corner fields as it writes them,
+    // and the position (own or other colour's frame) that they fix.
+    struct Placement {
+        cartesian_t gmlc, gmrc, golc, gorc;
+        vector_t mlc, mrc, olc, orc;
+        cartesian_t position;
+    };
+    // The team's field players (uids first + 1 to first + 4) where the ranking
+    // of getClosestTeammateTo places them: the robot itself, a found teammate
+    // in the frame, one not found at (9999, 9999).
+    struct FieldPlayers {
+        cartesian_t c[4];
+    };
+    // The closest found robot of one side to each point asked for: the point
+    // and the uid (-1 for none).
+    using ClosestTo = std::vector<std::pair<vector_t, int>>;
+    // The frame points of the robots of one side, by uid.
+    using PointsByUid = std::vector<std::pair<int, cartesian_t>>;
+
+    // What the held message alone decides: the own entry, taken when the
+    // message is read; and, each worked out when it is first asked for, the
+    // vectors of the flags the wrappers ask for, the distances between the
+    // flags that the field-size estimates measure (mm), the other robots by
+    // side and the found ones of each side, and the closest found robot of
+    // each side to a point. It holds for the held message and is reset when a
+    // message is read. A part whose working out throws (a flag the message
+    // lacks) stays unknown, so that every ask for it throws again.
+    struct MessageFacts {
+        Agent me;
+        std::optional<vector_t> flags[static_cast<int>(FlagName::Count)];
+        std::optional<double> fieldLength;
+        std::optional<double> fieldWidth;
+        std::optional<double> goalWidth;
+        bool robotsTaken = false;
+        AgentList teammates;
+        AgentList opponents;
+        AgentList foundTeammates;
+        AgentList foundOpponents;
+        ClosestTo closestTeammates;
+        ClosestTo closestOpponents;
+
+        // The own entry of message, and nothing else known; the lists keep
+        // their room.
+        void reset(const WorldDataApplication& message);
+    };
+
+    // What also depends on the field-size extremes, each part worked out when
+    // it is first asked for: the placements of both mappings of flags to
+    // corners ([0] the own colour's, [1] the other's) with the positions they
+    // fix, the heading picked from them (not a number when none is valid), the
+    // frame points of the ball and of each robot by uid, and the field players
+    // as the ranking places them. It holds for the held message while no
+    // extreme moves: it is reset when a message is read, and when an extreme
+    // has moved (in any world model, since they share the extremes) after it
+    // was begun.
+    struct FrameFacts {
+        unsigned long long extremesMoves = 0;  // the count of moves it was begun at
+        std::optional<Placement> placements[2];
+        std::optional<double> heading;
+        std::optional<cartesian_t> ball;
+        PointsByUid teammates;
+        PointsByUid opponents;
+        std::optional<FieldPlayers> fieldPlayers;
+
+        // Nothing known, begun at the count of moves given; the lists keep their room.
+        void reset(unsigned long long moves);
+    };
+
     // hyFlag of that id, looked up once per message; while the message lacks
     // the flag every call throws as hyFlag does.
     vector_t knownFlag(FlagName name);
+    // The message facts with the other robots of the held message taken.
+    MessageFacts& robots();
+    // The frame facts, reset first when an extreme has moved since they were begun.
+    FrameFacts& frameFacts();
 
-    // The robot lists of the held message, filtered once for it (the first two
-    // as the message's Teammates() and Opponents() filter its other robots by
-    // side) in the room the lists had for the message before. Look-ups in
-    // them throw as those in the message's own lists do.
-    AgentList& teammates();
-    AgentList& opponents();
-    AgentList& foundTeammates();
-    AgentList& foundOpponents();
-
-    // A result kept with the inputs it was worked out from: a struct of
-    // doubles, compared bit for bit.
-    template <typename Inputs, typename Result>
-    struct KeptResult {
-        bool kept = false;
-        Inputs inputs{};
-        Result result{};
-    };
-    // What self-localisation reads of a corner placement: the corners' frame
-    // coordinates and the measured distances of their flags (mm).
-    struct CornerDistances {
-        cartesian_t gmlc, gmrc, golc, gorc;
-        double mlc, mrc, olc, orc;
-    };
-    // What the heading from the own-right corner reads: that corner's y and
-    // the robot's (mm), and the measured vector of the corner flag.
-    struct CornerBearing {
-        double cornerY;
-        double robotY;
-        vector_t corner;
-    };
-    // What decides every value a corner placement writes: the message, the
-    // mapping of flags to corners and the field width and length estimates.
-    struct Placement {
-        unsigned long long message;
-        std::uint64_t blueMapping;  // 0 or 1, as wide as the rest: no padding
-        double W, L;
-    };
-    // Compared bit for bit, so no byte may be padding.
-    static_assert(sizeof(Placement) == 2 * sizeof(std::uint64_t) + 2 * sizeof(double), "no padding");
-    static_assert(sizeof(CornerDistances) == 12 * sizeof(double), "doubles only");
-    static_assert(sizeof(CornerBearing) == 4 * sizeof(double), "doubles only");
-    // What turns a robot-relative vector into the frame: the robot's position
-    // and heading (degrees) and the vector.
-    struct Sighting {
-        cartesian_t from;
-        double heading;
-        vector_t seen;
-    };
-    static_assert(sizeof(Sighting) == 5 * sizeof(double), "doubles only");
-    static constexpr std::size_t kSightingSlots = 8;
-    // A point that the closest robot of a side is sought to, in one message.
-    struct Sought {
-        unsigned long long message;
-        vector_t point;
-    };
-    static_assert(sizeof(Sought) == sizeof(unsigned long long) + 2 * sizeof(double), "no padding");
-    static cartesian_t pointSeenFrom(const Sighting& sight);
-    // The slot of mSightings that a vector keeps its point in.
-    static std::size_t sightingSlot(vector_t v);
-    // pointSeenFrom, kept: a pass turns the same few robots and the ball into
-    // the frame again and again from one position and heading, and each
-    // sighting keeps its point in the slot that its vector picks.
-    cartesian_t pointSeen(const Sighting& sight);
-
-    // The team's field players (uids first + 1 to first + 4) as
-    // getClosestTeammateTo ranks them, for one message: how each slot is
-    // placed, and the positions placed from the own position and heading.
-    struct FieldPlayers {
-        enum class Kind { Me, Seen, Away };
-        unsigned long long message = 0;  // none while 0
-        Kind kind[4]{};
-        vector_t seen[4]{};  // the measured vectors of the Seen slots
-        bool needsPosition = false;
-        bool needsHeading = false;
-        cartesian_t from{};  // 0 when not needed
-        double heading = 0;  // 0 when not needed
-        cartesian_t c[4]{};
-        void placeFrom(cartesian_t position, double dir, WorldData& world);
-    };
-    FieldPlayers& fieldPlayers(int me, int first);
-
-    void placeCorners(bool blueMapping);
+    // The corner fields placed with the own colour's mapping (ownColour) or
+    // the other's, kept as the frame facts' placement of that mapping.
+    const Placement& placeCorners(bool ownColour);
     // The average of the four fixes, each from three corners.
-    static cartesian_t averageOfFixes(const CornerDistances& corners);
+    static cartesian_t averageOfFixes(const Placement& corners);
     // Degrees; not a number when the measurements are inconsistent.
-    static double headingFromOwnRightCorner(const CornerBearing& bearing);
+    static double headingFromOwnRightCorner(double cornerY, double robotY, vector_t corner);
+    // The heading that the corners give a robot at P, the own colour's
+    // placement standing: from the own-right corner, or near it from the
+    // diagonally opposite one; not a number when none is valid.
+    double pickHeading(cartesian_t P);
+    // The frame point of the robot of that side and uid, seen at seen.
+    cartesian_t robotPoint(AgentSide side, int uid, vector_t seen);
+    PointsByUid& keptPoints(AgentSide side);
+    // The uid of the found robot of that side closest to point, -1 for none.
+    int closestTo(AgentSide side, vector_t point);
+    const FieldPlayers& fieldPlayers(int me, int first);
 
     WorldDataApplication mXmlWorldData;  // the last world-state message
     Connection* pConnection;             // not owned
@@ -343,33 +337,12 @@ private:
     vector_t mlc, mrc, olc, orc;
     double MyGlobalDir;  // the last valid heading, degrees
 
-    // Values of the held message; readDatagram numbers the messages.
-    unsigned long long mMessageNumber;
-    OfMessage<vector_t> mFlagVectors[static_cast<int>(FlagName::Count)];
-    // The distances (mm) that the field-size estimates measure.
-    OfMessage<double> mFieldLength;
-    OfMessage<double> mFieldWidth;
-    OfMessage<double> mGoalWidth;
-    OfMessage<AgentList> mTeammates;
-    OfMessage<AgentList> mOpponents;
-    OfMessage<AgentList> mFoundTeammates;
-    OfMessage<AgentList> mFoundOpponents;
-
-    // The last position and heading worked out for each mapping of flags to
-    // corners (0 the own colour's, 1 the other's), kept by their inputs.
-    KeptResult<CornerDistances, cartesian_t> mPositions[2];
-    KeptResult<CornerBearing, double> mHeadings[2];
-    // The last heading picked between the two, kept by the own colour's
-    // placement it was picked for; not a number when the picked one is none.
-    KeptResult<Placement, double> mHeadingPick;
-    // The last corner placement that ran to its end.
-    std::optional<Placement> mLastPlacement;
-    // The last points turned into the frame, each in the slot its vector picks.
-    KeptResult<Sighting, cartesian_t> mSightings[kSightingSlots];
-    FieldPlayers mFieldPlayers;
-    // The last closest found teammate and opponent, kept by the point sought.
-    KeptResult<Sought, int> mClosestTeammate;
-    KeptResult<Sought, int> mClosestOpponent;
+    MessageFacts mMessageFacts;
+    FrameFacts mFrameFacts;
+    // The stream that each datagram is read through, made once, since making
+    // a stream takes a copy of the global locale; it reads no datagram but
+    // while readDatagram runs.
+    std::istream mDatagramStream;
 };
 
 #endif
