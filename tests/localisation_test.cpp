@@ -264,6 +264,51 @@ TEST(Transforms, TheSameVectorFollowsThePoseOfEachMessage)
     }
 }
 
+// The ball and two robots that stand where the robot sees them at the very
+// same vectors, message after message, while the robot moves and turns: each
+// comes to the frame point of its own message, and the robots by their uid.
+TEST(Transforms, TheBallAndTheRobotsFollowThePoseOfEachMessage)
+{
+    // Ahead 500 mm, 400 mm to the right and 600 mm to the left of the robot.
+    const vector_t ball{500, 0};
+    const vector_t mate{400, kPi / 2};
+    const vector_t opponent{600, -kPi / 2};
+    const struct {
+        cartesian_t position;
+        double heading;
+    } poses[] = {{{0, 0}, 90}, {{300, -200}, 90}, {{300, -200}, 180}, {{300, -200}, 180}, {{0, 0}, 90}};
+    WorldData world(0, 1, TEAM_YELLOW);
+    int number = 0;
+    for (const auto& pose : poses) {
+        ++number;
+        const double h = pose.heading * kPi / 180;
+        // The point at a robot-relative vector: the bearing is the heading less the angle.
+        auto at = [&](vector_t v) {
+            return cartesian_t{pose.position.x + v.length * std::cos(h - v.angle),
+                               pose.position.y + v.length * std::sin(h - v.angle)};
+        };
+        // Teammate 2 and opponent 6 stand elsewhere, so that a point kept for
+        // one uid cannot stand in for another.
+        ASSERT_TRUE(loadScene(world, scene(TEAM_YELLOW, pose.position, pose.heading)
+                                         .ball(at(ball))
+                                         .teammate(2, {-1000, 1500})
+                                         .teammate(3, at(mate))
+                                         .opponent(6, {1000, 1500})
+                                         .opponent(7, at(opponent))));
+        const std::pair<const char*, std::pair<cartesian_t, cartesian_t>> points[] = {
+            {"ball", {world.getGlobalPosOfBall(), at(ball)}},
+            {"teammate 2", {world.getGlobalPosOfTeammate(2), {-1000, 1500}}},
+            {"teammate 3", {world.getGlobalPosOfTeammate(3), at(mate)}},
+            {"opponent 6", {world.getGlobalPosOfOpp(6), {1000, 1500}}},
+            {"opponent 7", {world.getGlobalPosOfOpp(7), at(opponent)}}};
+        // Robots come in whole degrees: half a degree at 1.9 m is 17 mm.
+        for (const auto& [what, point] : points) {
+            EXPECT_NEAR(point.first.x, point.second.x, 20) << what << ", message " << number;
+            EXPECT_NEAR(point.first.y, point.second.y, 20) << what << ", message " << number;
+        }
+    }
+}
+
 // Two messages in which no heading is ever valid give the very same heading,
 // 0: the point ahead still follows the position of each message.
 TEST(Transforms, TheSameVectorFollowsThePositionUnderTheSameHeading)

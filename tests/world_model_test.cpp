@@ -2,8 +2,10 @@
 // extremes it carries for the whole run.
 //
 // The size estimates keep their extremes in function-level statics, one set
-// per process: only FieldSize.ExtremesLastTheWholeRun measures the field in
-// this file, so it holds whether the file runs as one process or a test at a time.
+// per process: only the field-size tests at the end of this file measure the
+// field. The first expects the extremes to start with it, which holds whether
+// the file runs as one process or a test at a time; the one after it holds
+// whatever extremes came before.
 
 #include <sys/time.h>
 
@@ -661,6 +663,48 @@ TEST(Closest, QueriesPickAmongTheFoundRobots)
     EXPECT_NEAR(nearest.angle, -kPi / 2, 1e-12);
 }
 
+// The closest robot is sought for each point of its own, by length and angle
+// alike, and anew in every message, even one with the very text of an
+// earlier one.
+TEST(Closest, EachPointAndEachMessageHaveTheirOwnClosest)
+{
+    // The robot at the centre facing +y: ahead is +y, its right is +x.
+    const std::string first = scene()
+                                  .me(1, {0, 0}, 90)
+                                  .teammate(3, {500, 0})
+                                  .teammate(4, {-500, 0})
+                                  .opponent(6, {0, 400})
+                                  .opponent(7, {0, -400})
+                                  .xml();
+    const std::string swapped = scene()
+                                    .me(1, {0, 0}, 90)
+                                    .teammate(3, {-500, 0})
+                                    .teammate(4, {500, 0})
+                                    .opponent(6, {0, -400})
+                                    .opponent(7, {0, 400})
+                                    .xml();
+    const vector_t right{400, kPi / 2};
+    const vector_t left{400, -kPi / 2};
+    const vector_t ahead{300, 0};
+    const vector_t behind{300, kPi};
+    const struct {
+        const std::string* message;
+        int teammateRight, teammateLeft, opponentAhead, opponentBehind;
+    } messages[] = {{&first, 3, 4, 6, 7}, {&swapped, 4, 3, 7, 6}, {&first, 3, 4, 6, 7}};
+    WorldData world(0, 1, TEAM_YELLOW);
+    int number = 0;
+    for (const auto& m : messages) {
+        ++number;
+        ASSERT_TRUE(loadScene(world, *m.message));
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(world.ax_closest_teammate_to(right), m.teammateRight) << "message " << number;
+            EXPECT_EQ(world.ax_closest_teammate_to(left), m.teammateLeft) << "message " << number;
+            EXPECT_EQ(world.ax_closest_opponent_to(ahead), m.opponentAhead) << "message " << number;
+            EXPECT_EQ(world.ax_closest_opponent_to(behind), m.opponentBehind) << "message " << number;
+        }
+    }
+}
+
 TEST(Closest, NobodyFound)
 {
     WorldData world(0, 1, TEAM_YELLOW);
@@ -780,4 +824,84 @@ TEST(FieldSize, ExtremesLastTheWholeRun)
     const std::string ranksAfter = rankings(world);
     EXPECT_NE(ranksAfter, ranksBefore);
     EXPECT_EQ(ranksAfter, rankings(late));
+}
+
+// What the world model works out from the field-size extremes follows them
+// when another model moves them, in the message it has (the robot's pose in
+// both colours' frames, the ball and the robots in the frame, a vector turned
+// into it) and in a new message with the very text of the last one: a model
+// that has answered before answers as one that reads the message only now.
+TEST(FieldSize, FrameValuesFollowTheExtremesThatAnotherModelMoves)
+{
+    const std::string message = SceneBuilder(6000, 9000, 1000, TEAM_BLUE)
+                                    .me(2, {-700, -1500}, 60)
+                                    .ball({300, -900})
+                                    .teammate(3, {400, 800})
+                                    .opponent(8, {-1200, 200})
+                                    .xml();
+    struct Answers {
+        cartesian_t own, other, ball, mate, opponent, ahead;
+        double heading;
+    };
+    auto answersOf = [](WorldData& model) {
+        Answers a;
+        a.own = model.getMyGlobalPos(1);
+        a.heading = model.getMyGlobalDir();
+        a.other = model.getMyGlobalPos(0);
+        a.ball = model.getGlobalPosOfBall();
+        a.mate = model.getGlobalPosOfTeammate(3);
+        a.opponent = model.getGlobalPosOfOpp(8);
+        a.ahead = model.localPToGlobalC(vector_t{1000, 0});
+        return a;
+    };
+    auto expectSame = [](const Answers& got, const Answers& expected, const char* when) {
+        const std::pair<const char*, std::pair<cartesian_t, cartesian_t>> points[] = {
+            {"own", {got.own, expected.own}},
+            {"other", {got.other, expected.other}},
+            {"ball", {got.ball, expected.ball}},
+            {"mate", {got.mate, expected.mate}},
+            {"opponent", {got.opponent, expected.opponent}},
+            {"ahead", {got.ahead, expected.ahead}}};
+        for (const auto& [what, pair] : points) {
+            EXPECT_EQ(pair.first.x, pair.second.x) << what << ", " << when;
+            EXPECT_EQ(pair.first.y, pair.second.y) << what << ", " << when;
+        }
+        EXPECT_EQ(got.heading, expected.heading) << when;
+    };
+    auto expectMoved = [](const Answers& now, const Answers& before, const char* when) {
+        EXPECT_NE(now.own.x, before.own.x) << when;
+        EXPECT_NE(now.other.x, before.other.x) << when;
+        EXPECT_NE(now.ball.x, before.ball.x) << when;
+        EXPECT_NE(now.mate.x, before.mate.x) << when;
+        EXPECT_NE(now.opponent.x, before.opponent.x) << when;
+        EXPECT_NE(now.ahead.x, before.ahead.x) << when;
+        EXPECT_NE(now.heading, before.heading) << when;
+    };
+
+    WorldData world(0, 1, TEAM_BLUE);
+    WorldData other(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(world, message));
+    const Answers before = answersOf(world);
+
+    // Larger than any field measured before in this file: both largest
+    // measurements move, and by little enough that the corners still give
+    // the robot a heading (a model that never had one would keep 0).
+    ASSERT_TRUE(loadScene(other, measuredField(10400, 7000, 1000)));
+    other.getFieldLength(0);
+    other.getFieldWidth(0);
+    WorldData late(0, 1, TEAM_BLUE);
+    ASSERT_TRUE(loadScene(late, message));
+    const Answers moved = answersOf(world);
+    expectMoved(moved, before, "in the same message");
+    expectSame(moved, answersOf(late), "in the same message");
+
+    ASSERT_TRUE(loadScene(other, measuredField(10800, 7400, 1000)));
+    other.getFieldLength(0);
+    other.getFieldWidth(0);
+    ASSERT_TRUE(loadScene(world, message));
+    WorldData later(0, 1, TEAM_BLUE);
+    ASSERT_TRUE(loadScene(later, message));
+    const Answers again = answersOf(world);
+    expectMoved(again, moved, "in a message of the same text");
+    expectSame(again, answersOf(later), "in a message of the same text");
 }
