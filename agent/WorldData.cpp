@@ -577,9 +577,13 @@ double WorldData::pickHeading(cartesian_t P)
 double WorldData::getMyGlobalDir()
 {
     const cartesian_t P = getMyGlobalPos(1);
-    if (!frameFacts().heading)
-        frameFacts().heading = pickHeading(P);
-    const double alfa = *frameFacts().heading;
+    // The pick depends on nothing but the placements, which stand now: placed
+    // again while it is worked out, the corners take in the sizes this message
+    // has taken in already, and no extreme moves.
+    std::optional<double>& picked = frameFacts().heading;
+    if (!picked)
+        picked = pickHeading(P);
+    const double alfa = *picked;
     if (!std::isnan(alfa))
         MyGlobalDir = alfa;
     return MyGlobalDir;
