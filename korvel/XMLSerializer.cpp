@@ -173,9 +173,8 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
 
 void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items)
 {
-    for (const DocumentIndex::Element* child = slice.firstChild(); child != nullptr;
-         child = child->nextSibling())
-        items.emplace_back(XMLItem::OfItsChildren(), slice.document(), child);
+    for (const XMLItem& child : ChildElements(slice))
+        items.push_back(child);
 }
 
 bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable* object, unsigned indent)
