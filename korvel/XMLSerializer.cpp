@@ -143,7 +143,7 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // XML text is UTF-8, and text that is not is no document at all; the
     // parser would take any bytes, so they are checked first.
     if (!isUtf8(std::string_view(text.get(), length)))
-        return XMLItem(SharedDocument(), pugi::xml_node(), XML_ERROREOUS);
+        return XMLItem();
 
     // Parsed in place, by a document that keeps the text: with a NUL after it,
     // as the parser puts one after a copy of a text, so that it reads exactly
@@ -165,10 +165,10 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
         document.get()->load_buffer_inplace_own(text.release(), length + 1, flags);
     const pugi::xml_node root = document.get()->first_child();
     if (!parsed || root.type() != pugi::node_element || root.next_sibling())
-        return XMLItem(SharedDocument(), pugi::xml_node(), XML_ERROREOUS);
+        return XMLItem();
     *document.index() = DocumentIndex(root, length / kCharactersPerElement);
     const DocumentIndex::Element* const indexedRoot = document.index()->root();
-    return XMLItem(XMLItem::OfItsChildren(), std::move(document), indexedRoot);
+    return XMLItem(std::move(document), indexedRoot);
 }
 
 void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items)

@@ -631,16 +631,6 @@ TEST(Items, CopiesAndMovesShareTheDocumentUntilTheLastGoes)
     EXPECT_EQ(kept.getName(), "a");
 }
 
-TEST(Items, AnItemMadeWithAKindKeepsItAndReadsTheTextOfItsElement)
-{
-    const XMLItem root = rootOf("<r><a>x<b/>y</a></r>");
-    const XMLItem made(root.document(), childrenOf(root)[0].node(), XML_LEAF);
-    EXPECT_EQ(made.getItemType(), XML_LEAF);
-    EXPECT_EQ(made.getName(), "a");
-    EXPECT_EQ(made.getContent(""), "xy");
-    EXPECT_EQ(childrenOf(made).size(), 1u);
-}
-
 TEST(Items, DefaultItemIsAnErrorWithoutChildren)
 {
     const XMLItem item;
