@@ -158,17 +158,17 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // blanks reads back as it was written); blanks between elements are layout
     // and are dropped.
     text.get()[length] = '\0';
-    SharedDocument document = SharedDocument::fresh();
+    auto parsedDocument = std::make_shared<ParsedDocument>();
     const unsigned flags =
         pugi::parse_default | pugi::parse_fragment | pugi::parse_embed_pcdata | pugi::parse_ws_pcdata_single;
     const pugi::xml_parse_result parsed =
-        document.get()->load_buffer_inplace_own(text.release(), length + 1, flags);
-    const pugi::xml_node root = document.get()->first_child();
+        parsedDocument->document.load_buffer_inplace_own(text.release(), length + 1, flags);
+    const pugi::xml_node root = parsedDocument->document.first_child();
     if (!parsed || root.type() != pugi::node_element || root.next_sibling())
         return XMLItem();
-    *document.index() = DocumentIndex(root, length / kCharactersPerElement);
-    const DocumentIndex::Element* const indexedRoot = document.index()->root();
-    return XMLItem(std::move(document), indexedRoot);
+    parsedDocument->index = DocumentIndex(root, length / kCharactersPerElement);
+    const DocumentIndex::Element* const indexedRoot = parsedDocument->index.root();
+    return XMLItem(std::move(parsedDocument), indexedRoot);
 }
 
 void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items)

@@ -614,7 +614,7 @@ TEST(Items, CopiesAndMovesShareTheDocumentUntilTheLastGoes)
     XMLItem kept;
     {
         XMLItem root = rootOf("<r><a>text</a></r>");
-        const pugi::xml_document* const document = root.document().get();
+        const ParsedDocument* const document = root.document().get();
         XMLItem copy = root;
         XMLItem assigned;
         assigned = copy;
