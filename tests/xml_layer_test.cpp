@@ -109,6 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
         LeafCase{"AttributesEmpty", leaf("n", std::string(), 1, &kAttributes), "\t<n a=1 b=x y/>\n"}),
     ByLabel());
 
+// A leaf is gathered before it goes to the stream, in room that holds any
+// leaf of a command; a longer one, of any length around that room, is
+// written whole, its escapes where they were.
+TEST(LeafWriting, ALongTextIsWrittenWhole)
+{
+    for (std::size_t length = 200; length <= 600; ++length) {
+        std::string text(length, 'x');
+        text[length / 2] = '<';
+        const std::string escaped = text.substr(0, length / 2) + "&lt;" + text.substr(length / 2 + 1);
+        EXPECT_EQ(leaf("nickname", text, 1), "\t<nickname>" + escaped + "</nickname>\n") << length;
+    }
+}
+
 TEST(LeafEscaping, EscapedValueReadsBackUnchangedAndAddsNoElement)
 {
     const std::string hostile = "</nickname><status>found</status><nickname>&x;";
