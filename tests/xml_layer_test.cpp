@@ -644,6 +644,26 @@ TEST(Items, CopiesAndMovesShareTheDocumentUntilTheLastGoes)
     EXPECT_EQ(kept.getName(), "a");
 }
 
+// The whole tag is compared: a tag that only begins with the name, or that
+// the name only begins with, is another.
+TEST(Items, IsNamedComparesTheWholeTag)
+{
+    const XMLItem root = rootOf("<flag><id>1</id></flag>");
+    EXPECT_TRUE(root.isNamed("flag"));
+    EXPECT_FALSE(root.isNamed("fla"));
+    EXPECT_FALSE(root.isNamed("flags"));
+    EXPECT_FALSE(root.isNamed("Flag"));
+    EXPECT_FALSE(root.isNamed(""));
+    for (const XMLItem& child : XMLSerializer::ChildElements(root)) {
+        EXPECT_TRUE(child.isNamed("id"));
+        EXPECT_FALSE(child.isNamed("i"));
+        EXPECT_FALSE(child.isNamed("ids"));
+    }
+    // An item of nothing has an empty tag.
+    EXPECT_TRUE(XMLItem().isNamed(""));
+    EXPECT_FALSE(XMLItem().isNamed("flag"));
+}
+
 TEST(Items, DefaultItemIsAnErrorWithoutChildren)
 {
     const XMLItem item;
@@ -708,7 +728,10 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"BelowInt", "-99999999999", 0, -99999999999.0f, -99999999999.0},
                     NumberCase{"IntMax", "2147483647", 2147483647, 2147483647.0f, 2147483647.0},
                     NumberCase{"IntMaxPlusOne", "2147483648", 0, 2147483648.0f, 2147483648.0},
-                    NumberCase{"IntMin", "-2147483648", -2147483647 - 1, -2147483648.0f, -2147483648.0}),
+                    NumberCase{"IntMin", "-2147483648", -2147483647 - 1, -2147483648.0f, -2147483648.0},
+                    // The digits of a limit and one more are beyond it, however the first ones compare.
+                    NumberCase{"IntMaxAndADigit", "21474836470", 0, 21474836470.0f, 21474836470.0},
+                    NumberCase{"IntMinAndADigit", "-21474836480", 0, -21474836480.0f, -21474836480.0}),
     ByLabel());
 
 TEST(NumberDefaults, DefaultIsReadWhenTheElementHasNoText)

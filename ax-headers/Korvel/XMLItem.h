@@ -19,10 +19,11 @@ public:
     XMLItem() = default;
 
     std::string getName() const;
-    // Whether the tag is name (NUL-terminated), compared where the tag lies in
-    // the parsed document, without a copy. Here rather than in the source, as
-    // the readers compare every element of every message with the names they
-    // know.
+    // Whether the whole tag is name (NUL-terminated): a tag that only begins
+    // with name, or that name only begins with, is another. Compared where the
+    // tag lies in the parsed document, without a copy; here rather than in the
+    // source, as the readers compare every element of every message with the
+    // names they know.
     bool isNamed(const char* name) const
     {
         const char* tag = this->tag();
