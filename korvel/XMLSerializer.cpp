@@ -90,7 +90,7 @@ public:
 
 private:
     std::ostream* mDoc;
-    std::array<char, 256> mRoom;
+    std::array<char, 256> mRoom;  // more than any tag or leaf of a command takes
     std::size_t mLength = 0;
 };
 
