@@ -19,32 +19,6 @@ const double kPi = 3.141592653589793;
 double toDegrees(double radians) { return radians * 180 / kPi; }
 double toRadians(double degrees) { return degrees * kPi / 180; }
 
-// Where a command's text is written: a string that keeps its room from
-// command to command, so that writing one allocates nothing once the room has
-// grown to the longest command, and the text is sent where it lies.
-class CommandText : public std::streambuf {
-public:
-    // Empties the text for the next command.
-    void restart() { mText.clear(); }
-    const std::string& text() const { return mText; }
-
-protected:
-    std::streamsize xsputn(const char* text, std::streamsize count) override
-    {
-        mText.append(text, static_cast<std::size_t>(count));
-        return count;
-    }
-    int_type overflow(int_type ch) override
-    {
-        if (!traits_type::eq_int_type(ch, traits_type::eof()))
-            mText.push_back(traits_type::to_char_type(ch));
-        return traits_type::not_eof(ch);
-    }
-
-private:
-    std::string mText;
-};
-
 }  // namespace
 
 BasicPlayer::BasicPlayer(hyTeam myTeam)
@@ -58,17 +32,30 @@ void BasicPlayer::setConnection(Connection* newConnection) { pConnection = newCo
 
 void BasicPlayer::setWorldData(WorldData* newWorldData) { mWorldData = newWorldData; }
 
+std::ostream& BasicPlayer::CommandText::restart()
+{
+    mText.clear();
+    mStream.clear();
+    return mStream;
+}
+
+std::streamsize BasicPlayer::CommandText::xsputn(const char* text, std::streamsize count)
+{
+    mText.append(text, static_cast<std::size_t>(count));
+    return count;
+}
+
+BasicPlayer::CommandText::int_type BasicPlayer::CommandText::overflow(int_type ch)
+{
+    if (!traits_type::eq_int_type(ch, traits_type::eof()))
+        mText.push_back(traits_type::to_char_type(ch));
+    return traits_type::not_eof(ch);
+}
+
 void BasicPlayer::ax_flush()
 {
-    // Made once and emptied before every command, so that each starts as a
-    // fresh stream would: making a stream costs more than writing a command,
-    // and the text keeps its room.
-    thread_local CommandText buffer;
-    thread_local std::ostream doc(&buffer);
-    buffer.restart();
-    doc.clear();
-    XMLSerializer::writeNestedNode(&doc, &mCmd, 0);
-    pConnection->Send(buffer.text());
+    XMLSerializer::writeNestedNode(&mCommandText.restart(), &mCmd, 0);
+    pConnection->Send(mCommandText.text());
 }
 
 hyTeam BasicPlayer::getAgentTeam() { return mTeam; }

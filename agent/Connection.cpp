@@ -130,7 +130,7 @@ bool Connection::receiveConnectionResponse(std::string text)
     const XMLItem root = XMLSerializer::documentToRoot(stream);
     if (root.getItemType() == XML_NESTED || root.getItemType() == XML_ERROREOUS)
         std::cout << "Connection error: answer message corrupted." << std::endl;
-    if (root.getName() == "connect") {
+    if (root.isNamed("connect")) {
         const std::string answer = root.getContent("");
         if (answer == "true")
             return true;

@@ -1,7 +1,5 @@
 #include "XmlProperties.h"
 
-#include <vector>
-
 #include "XMLItem.h"
 #include "XMLSerializer.h"
 
@@ -11,9 +9,7 @@ XmlProperties::~XmlProperties() = default;
 
 bool XmlProperties::read(const ZQDocumentSlice& slice)
 {
-    std::vector<XMLItem> children;
-    XMLSerializer::itemize(slice, children);
-    for (const XMLItem& child : children)
+    for (const XMLItem& child : XMLSerializer::ChildElements(slice))
         m_Properties[child.getName()] = child.getContent("");
     return true;
 }

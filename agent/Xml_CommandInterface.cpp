@@ -1,7 +1,5 @@
 #include "Xml_CommandInterface.h"
 
-#include <vector>
-
 #include "XMLItem.h"
 #include "XMLSerializer.h"
 
@@ -13,31 +11,37 @@ CommandType::CommandType()
 
 bool CommandType::read(const ZQDocumentSlice& slice)
 {
-    std::vector<XMLItem> children;
-    XMLSerializer::itemize(slice, children);
-    if (children.size() < 2)
+    // The first child is kept until the second comes; the pair of their names
+    // says which fields they hold, and the children after them are not looked
+    // at.
+    XMLItem first;
+    bool firstSeen = false;
+    for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
+        if (!firstSeen) {
+            first = child;
+            firstSeen = true;
+            continue;
+        }
+        const XMLItem& second = child;
+        if (first.isNamed("angle") && second.isNamed("force")) {
+            // The echoed kick angle stays in degrees, as sent.
+            mdAngle = first.getContent_float("");
+            mStrength = second.getContent_float("");
+            return true;
+        }
+        if (first.isNamed("dist") && second.isNamed("angle")) {
+            mDist = static_cast<std::uint32_t>(first.getContent_int(""));  // modulo 2^32
+            miAngle = second.getContent_int("");
+            return true;
+        }
+        if (first.isNamed("right") && second.isNamed("left")) {
+            mRightVelocity = first.getContent_float("");
+            mLeftVelocity = second.getContent_float("");
+            return true;
+        }
         return false;
-    const XMLItem& first = children[0];
-    const XMLItem& second = children[1];
-    const std::string firstName = first.getName();
-    const std::string secondName = second.getName();
-    if (firstName == "angle" && secondName == "force") {
-        // The echoed kick angle stays in degrees, as sent.
-        mdAngle = first.getContent_float("");
-        mStrength = second.getContent_float("");
-        return true;
     }
-    if (firstName == "dist" && secondName == "angle") {
-        mDist = static_cast<std::uint32_t>(first.getContent_int(""));  // modulo 2^32
-        miAngle = second.getContent_int("");
-        return true;
-    }
-    if (firstName == "right" && secondName == "left") {
-        mRightVelocity = first.getContent_float("");
-        mLeftVelocity = second.getContent_float("");
-        return true;
-    }
-    return false;
+    return false;  // fewer than two children
 }
 
 std::string CommandType::getName() const { return mCommandName; }
@@ -64,12 +68,14 @@ bool CommandType::write(std::ostream* doc, unsigned indent)
 
 bool Command::read(const ZQDocumentSlice& slice)
 {
-    std::vector<XMLItem> children;
-    XMLSerializer::itemize(slice, children);
-    if (children.empty() || children[0].getItemType() != XML_NESTED)
-        return false;
-    mCommandType.read(children[0]);
-    return true;
+    // Only the first child counts: it is the body.
+    for (const XMLItem& body : XMLSerializer::ChildElements(slice)) {
+        if (body.getItemType() != XML_NESTED)
+            return false;
+        mCommandType.read(body);
+        return true;
+    }
+    return false;
 }
 
 std::string Command::getName() const { return "command"; }

@@ -1,30 +1,17 @@
 #include "Xml_Connection.h"
 
-#include <vector>
-
 #include "XMLItem.h"
 #include "XMLSerializer.h"
-
-namespace {
-
-std::vector<XMLItem> childrenOf(const ZQDocumentSlice& slice)
-{
-    std::vector<XMLItem> children;
-    XMLSerializer::itemize(slice, children);
-    return children;
-}
-
-}  // namespace
 
 ClientToServerConnect::ClientToServerConnect() = default;
 ClientToServerConnect::~ClientToServerConnect() = default;
 
 bool ClientToServerConnect::read(const ZQDocumentSlice& slice)
 {
-    for (const XMLItem& child : childrenOf(slice)) {
-        if (child.getName() == "type")
+    for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
+        if (child.isNamed("type"))
             mType = child.getContent("");
-        else if (child.getName() == "protocol_version")
+        else if (child.isNamed("protocol_version"))
             mProtocolVersion = child.getContent("");
     }
     return true;
@@ -44,12 +31,12 @@ ServerToClientConnect::~ServerToClientConnect() = default;
 
 bool ServerToClientConnect::read(const ZQDocumentSlice& slice)
 {
-    for (const XMLItem& child : childrenOf(slice)) {
-        if (child.getName() == "type")
+    for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
+        if (child.isNamed("type"))
             mType = child.getContent("");
-        else if (child.getName() == "protocol_version")
+        else if (child.isNamed("protocol_version"))
             mProtocolVersion = child.getContent("");
-        else if (child.getName() == "movement_mode")
+        else if (child.isNamed("movement_mode"))
             mMovementMode = child.getContent("");
     }
     return true;
@@ -71,8 +58,8 @@ ServerToClientParameters::~ServerToClientParameters() = default;
 bool ServerToClientParameters::read(const ZQDocumentSlice& slice)
 {
     bool readAll = true;
-    for (const XMLItem& child : childrenOf(slice)) {
-        if (child.getName() == "properties" && !mProps.read(child))
+    for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
+        if (child.isNamed("properties") && !mProps.read(child))
             readAll = false;
     }
     return readAll;
@@ -91,16 +78,16 @@ ClientToServerParameters::~ClientToServerParameters() = default;
 
 bool ClientToServerParameters::read(const ZQDocumentSlice& slice)
 {
-    for (const XMLItem& child : childrenOf(slice)) {
-        if (child.getName() == "rc_id")
+    for (const XMLItem& child : XMLSerializer::ChildElements(slice)) {
+        if (child.isNamed("rc_id"))
             mRcId = child.getContent_int("");
-        else if (child.getName() == "vt_id")
+        else if (child.isNamed("vt_id"))
             mVtId = child.getContent_int("");
-        else if (child.getName() == "nickname")
+        else if (child.isNamed("nickname"))
             mNickName = child.getContent("");
-        else if (child.getName() == "teamname")
+        else if (child.isNamed("teamname"))
             mTeamName = child.getContent("");
-        else if (child.getName() == "movement_mode")
+        else if (child.isNamed("movement_mode"))
             mMovementMode = child.getContent("");
     }
     return true;

@@ -73,12 +73,3 @@ DocumentIndex::DocumentIndex(pugi::xml_node root, std::size_t sizeHint)
     Indexer indexer(mElements);
     root.traverse(indexer);
 }
-
-const DocumentIndex::Element* DocumentIndex::find(pugi::xml_node node) const
-{
-    for (const Element& element : mElements) {
-        if (element.node == node)
-            return &element;
-    }
-    return nullptr;
-}

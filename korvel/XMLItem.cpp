@@ -1,13 +1,6 @@
 #include "XMLItem.h"
 
-#include "NodeHandle.h"
-
-XMLItem::XMLItem(SharedDocument document, pugi::xml_node node, XMLItemType type)
-    : ZQDocumentSlice(std::move(document), node), mName(node.name()), mType(type)
-{
-}
-
-std::string XMLItem::getName() const { return mName; }
+std::string XMLItem::getName() const { return tag(); }
 
 const std::vector<XMLNodeAttribute>& XMLItem::getAttributes() const
 {
@@ -23,14 +16,15 @@ const std::vector<XMLNodeAttribute>& XMLItem::getAttributes() const
 
 const char* XMLItem::ownText(const std::string& defaultValue, std::string& joined) const
 {
-    if (mOnlyText != nullptr)
-        return mOnlyText;
+    if (element() != nullptr && element()->onlyText != nullptr)
+        return element()->onlyText;
     // The text the parser kept in the element itself (what came before its
     // first child), then its text and CDATA children one after the other; a
     // single piece is given where it lies, several are joined in joined.
     const char* text = node().value();
-    for (pugi::xml_node child = node().first_child(); !isNullNode(child); child = child.next_sibling()) {
-        if (!isTextNode(child))
+    for (pugi::xml_node child = node().first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type != pugi::node_pcdata && type != pugi::node_cdata)
             continue;
         const char* const piece = child.value();
         if (*text == '\0') {

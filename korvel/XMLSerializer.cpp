@@ -1,6 +1,7 @@
 #include "XMLSerializer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -54,6 +55,45 @@ PugixmlText remainingText(std::istream& in, std::size_t& length)
     return text;
 }
 
+// Text on its way to a stream, gathered in room on the stack so that a tag
+// or a leaf reaches the stream in one write, as a stream takes every
+// insertion in a call of its own. A text longer than the room goes in several
+// writes, the same characters in the same order.
+class Piece {
+public:
+    explicit Piece(std::ostream* doc) : mDoc(doc) {}
+
+    Piece& operator+=(std::string_view text)
+    {
+        for (;;) {
+            const std::size_t fits = std::min(text.size(), mRoom.size() - mLength);
+            std::copy_n(text.data(), fits, mRoom.data() + mLength);
+            mLength += fits;
+            text.remove_prefix(fits);
+            if (text.empty())
+                return *this;
+            write();
+        }
+    }
+    Piece& operator+=(char c) { return *this += std::string_view(&c, 1); }
+    void append(unsigned count, char c)
+    {
+        for (unsigned i = 0; i < count; ++i)
+            *this += c;
+    }
+    // Hands what is gathered to the stream.
+    void write()
+    {
+        mDoc->write(mRoom.data(), static_cast<std::streamsize>(mLength));
+        mLength = 0;
+    }
+
+private:
+    std::ostream* mDoc;
+    std::array<char, 256> mRoom;  // more than any tag or leaf of a command takes
+    std::size_t mLength = 0;
+};
+
 // The characters that a text value is written with as references, and each
 // one's reference. '&', '<' and '>' would be markup. A carriage return would
 // reach any reader as a line feed, as XML ends every line with one; written as
@@ -75,20 +115,20 @@ const char* reference(char c)
 
 // Appends text with each character of kEscaped as its reference, the runs
 // between them as they stand.
-void appendEscaped(std::string& piece, std::string_view text)
+void appendEscaped(Piece& piece, std::string_view text)
 {
     std::size_t start = 0;
     for (std::size_t at = text.find_first_of(kEscaped); at != std::string_view::npos;
          at = text.find_first_of(kEscaped, start)) {
-        piece.append(text.data() + start, at - start);
+        piece += text.substr(start, at - start);
         piece += reference(text[at]);
         start = at + 1;
     }
-    piece.append(text.data() + start, text.size() - start);
+    piece += text.substr(start);
 }
 
 // Appends indent tabs, '<', the name and each attribute as " name=value".
-void appendOpening(std::string& piece, unsigned indent, const std::string& name,
+void appendOpening(Piece& piece, unsigned indent, const std::string& name,
                    const std::vector<XMLNodeAttribute>* attributes)
 {
     piece.append(indent, '\t');
@@ -105,29 +145,13 @@ void appendOpening(std::string& piece, unsigned indent, const std::string& name,
 }
 
 // Appends "</name>", and a newline when indent is not 0.
-void appendClosing(std::string& piece, unsigned indent, const std::string& name)
+void appendClosing(Piece& piece, unsigned indent, const std::string& name)
 {
     piece += "</";
     piece += name;
     piece += '>';
     if (indent != 0)
         piece += '\n';
-}
-
-// The text of a tag or a leaf is gathered in a piece of its own, kept from
-// call to call (one for each thread), and written to the stream at once: a
-// stream takes every insertion in a call of its own, and a command has a
-// dozen or more.
-std::string& emptyPiece()
-{
-    thread_local std::string piece;
-    piece.clear();
-    return piece;
-}
-
-void writePiece(std::ostream* doc, const std::string& piece)
-{
-    doc->write(piece.data(), static_cast<std::streamsize>(piece.size()));
 }
 
 }  // namespace
@@ -143,7 +167,7 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // XML text is UTF-8, and text that is not is no document at all; the
     // parser would take any bytes, so they are checked first.
     if (!isUtf8(std::string_view(text.get(), length)))
-        return XMLItem(SharedDocument(), pugi::xml_node(), XML_ERROREOUS);
+        return XMLItem();
 
     // Parsed in place, by a document that keeps the text: with a NUL after it,
     // as the parser puts one after a copy of a text, so that it reads exactly
@@ -158,24 +182,23 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // blanks reads back as it was written); blanks between elements are layout
     // and are dropped.
     text.get()[length] = '\0';
-    SharedDocument document = SharedDocument::fresh();
+    auto parsedDocument = std::make_shared<ParsedDocument>();
     const unsigned flags =
         pugi::parse_default | pugi::parse_fragment | pugi::parse_embed_pcdata | pugi::parse_ws_pcdata_single;
     const pugi::xml_parse_result parsed =
-        document.get()->load_buffer_inplace_own(text.release(), length + 1, flags);
-    const pugi::xml_node root = document.get()->first_child();
+        parsedDocument->document.load_buffer_inplace_own(text.release(), length + 1, flags);
+    const pugi::xml_node root = parsedDocument->document.first_child();
     if (!parsed || root.type() != pugi::node_element || root.next_sibling())
-        return XMLItem(SharedDocument(), pugi::xml_node(), XML_ERROREOUS);
-    *document.index() = DocumentIndex(root, length / kCharactersPerElement);
-    const DocumentIndex::Element* const indexedRoot = document.index()->root();
-    return XMLItem(XMLItem::OfItsChildren(), std::move(document), indexedRoot);
+        return XMLItem();
+    parsedDocument->index = DocumentIndex(root, length / kCharactersPerElement);
+    const DocumentIndex::Element* const indexedRoot = parsedDocument->index.root();
+    return XMLItem(std::move(parsedDocument), indexedRoot);
 }
 
 void XMLSerializer::itemize(const ZQDocumentSlice& slice, std::vector<XMLItem>& items)
 {
-    for (const DocumentIndex::Element* child = slice.firstChild(); child != nullptr;
-         child = child->nextSibling())
-        items.emplace_back(XMLItem::OfItsChildren(), slice.document(), child);
+    for (const XMLItem& child : ChildElements(slice))
+        items.push_back(child);
 }
 
 bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable* object, unsigned indent)
@@ -188,15 +211,14 @@ bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable& object, 
     const std::string name = object.getName();
     if (name.empty())
         return object.write(doc, indent);
-    std::string& opening = emptyPiece();
-    appendOpening(opening, indent, name, object.getNodeAttributes());
-    opening += ">\n";
-    writePiece(doc, opening);
+    Piece tag(doc);
+    appendOpening(tag, indent, name, object.getNodeAttributes());
+    tag += ">\n";
+    tag.write();
     const bool written = object.write(doc, indent + 1);
-    std::string& closing = emptyPiece();
-    closing.append(indent, '\t');
-    appendClosing(closing, indent, name);
-    writePiece(doc, closing);
+    tag.append(indent, '\t');
+    appendClosing(tag, indent, name);
+    tag.write();
     return written;
 }
 
@@ -207,7 +229,7 @@ void XMLSerializer::writeLeafText(std::ostream* doc, const std::string& name, st
     // half of itself in the document.
     if (const char* fault = whyXmlCannotCarry(text))
         throw std::invalid_argument("The text of " + name + " " + fault + ", so no message can carry it");
-    std::string& leaf = emptyPiece();
+    Piece leaf(doc);
     appendOpening(leaf, indent, name, attributes);
     if (text.empty()) {
         leaf += "/>";
@@ -218,5 +240,5 @@ void XMLSerializer::writeLeafText(std::ostream* doc, const std::string& name, st
         appendEscaped(leaf, text);
         appendClosing(leaf, indent, name);
     }
-    writePiece(doc, leaf);
+    leaf.write();
 }

@@ -339,6 +339,19 @@ MessageCase notFoundBy(const char* name, const std::string& status)
                        }};
 }
 
+// Robot time 4, then a leaf that no listed name is, however its tag begins:
+// the read ends at it.
+MessageCase unknownLeaf(const char* name, const std::string& leaf)
+{
+    return MessageCase{name, "<time>4</time>" + leaf + "<playMode>play on</playMode>", false,
+                       [](const WorldDataApplication& m) {
+                           EXPECT_EQ(m.mTime, 4);
+                           EXPECT_FALSE(m.mStatus);
+                           EXPECT_EQ(m.mPlayMode, "");
+                           expectDefaultMe(m);
+                       }};
+}
+
 const std::string kRobots =
     "<teamMate><id>1</id><nickname>ann</nickname><status>found</status><dist>300</dist>"
     "<angle>-90</angle><orientation>45</orientation></teamMate>"
@@ -507,6 +520,22 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(m.mNickname, "");
                         EXPECT_TRUE(m.Me().found());
                     }},
+        // A tag that only begins with a listed name, or that a listed name
+        // only begins with, is another element.
+        MessageCase{"NestedNamesThatOnlyBeginAlikeSkipped",
+                    "<flags><id>top_center</id></flags><balls><dist>5</dist></balls>"
+                    "<teamMates><id>1</id></teamMates><opponents><id>6</id></opponents>"
+                    "<fla><id>top_center</id></fla><bal><dist>5</dist></bal><time>2</time>",
+                    true,
+                    [](const WorldDataApplication& m) {
+                        EXPECT_TRUE(m.mFlags.empty());
+                        EXPECT_EQ(m.mBall.mDist, 0u);
+                        EXPECT_TRUE(m.All().empty());
+                        EXPECT_EQ(m.mTime, 2);
+                    }},
+        unknownLeaf("LeafLongerThanTime", "<times>5</times>"),
+        unknownLeaf("LeafLongerThanStatus", "<statuses>found</statuses>"),
+        unknownLeaf("LeafShorterThanTime", "<tim>5</tim>"),
         MessageCase{"UnlistedNestedSkipped", "<weather><wind>3</wind></weather><time>2</time>", true,
                     [](const WorldDataApplication& m) { EXPECT_EQ(m.mTime, 2); }},
         MessageCase{"LastTimeCounts", "<time>1.5</time><time>2.5</time>", true,

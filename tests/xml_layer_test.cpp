@@ -109,6 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
         LeafCase{"AttributesEmpty", leaf("n", std::string(), 1, &kAttributes), "\t<n a=1 b=x y/>\n"}),
     ByLabel());
 
+// A leaf is gathered before it goes to the stream, in room that holds any
+// leaf of a command; a longer one, of any length around that room, is
+// written whole, its escapes where they were.
+TEST(LeafWriting, ALongTextIsWrittenWhole)
+{
+    for (std::size_t length = 200; length <= 600; ++length) {
+        std::string text(length, 'x');
+        text[length / 2] = '<';
+        const std::string escaped = text.substr(0, length / 2) + "&lt;" + text.substr(length / 2 + 1);
+        EXPECT_EQ(leaf("nickname", text, 1), "\t<nickname>" + escaped + "</nickname>\n") << length;
+    }
+}
+
 TEST(LeafEscaping, EscapedValueReadsBackUnchangedAndAddsNoElement)
 {
     const std::string hostile = "</nickname><status>found</status><nickname>&x;";
@@ -614,7 +627,7 @@ TEST(Items, CopiesAndMovesShareTheDocumentUntilTheLastGoes)
     XMLItem kept;
     {
         XMLItem root = rootOf("<r><a>text</a></r>");
-        const pugi::xml_document* const document = root.document().get();
+        const ParsedDocument* const document = root.document().get();
         XMLItem copy = root;
         XMLItem assigned;
         assigned = copy;
@@ -631,14 +644,24 @@ TEST(Items, CopiesAndMovesShareTheDocumentUntilTheLastGoes)
     EXPECT_EQ(kept.getName(), "a");
 }
 
-TEST(Items, AnItemMadeWithAKindKeepsItAndReadsTheTextOfItsElement)
+// The whole tag is compared: a tag that only begins with the name, or that
+// the name only begins with, is another.
+TEST(Items, IsNamedComparesTheWholeTag)
 {
-    const XMLItem root = rootOf("<r><a>x<b/>y</a></r>");
-    const XMLItem made(root.document(), childrenOf(root)[0].node(), XML_LEAF);
-    EXPECT_EQ(made.getItemType(), XML_LEAF);
-    EXPECT_EQ(made.getName(), "a");
-    EXPECT_EQ(made.getContent(""), "xy");
-    EXPECT_EQ(childrenOf(made).size(), 1u);
+    const XMLItem root = rootOf("<flag><id>1</id></flag>");
+    EXPECT_TRUE(root.isNamed("flag"));
+    EXPECT_FALSE(root.isNamed("fla"));
+    EXPECT_FALSE(root.isNamed("flags"));
+    EXPECT_FALSE(root.isNamed("Flag"));
+    EXPECT_FALSE(root.isNamed(""));
+    for (const XMLItem& child : XMLSerializer::ChildElements(root)) {
+        EXPECT_TRUE(child.isNamed("id"));
+        EXPECT_FALSE(child.isNamed("i"));
+        EXPECT_FALSE(child.isNamed("ids"));
+    }
+    // An item of nothing has an empty tag.
+    EXPECT_TRUE(XMLItem().isNamed(""));
+    EXPECT_FALSE(XMLItem().isNamed("flag"));
 }
 
 TEST(Items, DefaultItemIsAnErrorWithoutChildren)
@@ -705,7 +728,10 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"BelowInt", "-99999999999", 0, -99999999999.0f, -99999999999.0},
                     NumberCase{"IntMax", "2147483647", 2147483647, 2147483647.0f, 2147483647.0},
                     NumberCase{"IntMaxPlusOne", "2147483648", 0, 2147483648.0f, 2147483648.0},
-                    NumberCase{"IntMin", "-2147483648", -2147483647 - 1, -2147483648.0f, -2147483648.0}),
+                    NumberCase{"IntMin", "-2147483648", -2147483647 - 1, -2147483648.0f, -2147483648.0},
+                    // The digits of a limit and one more are beyond it, however the first ones compare.
+                    NumberCase{"IntMaxAndADigit", "21474836470", 0, 21474836470.0f, 21474836470.0},
+                    NumberCase{"IntMinAndADigit", "-21474836480", 0, -21474836480.0f, -21474836480.0}),
     ByLabel());
 
 TEST(NumberDefaults, DefaultIsReadWhenTheElementHasNoText)

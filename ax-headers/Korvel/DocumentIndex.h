@@ -11,17 +11,14 @@
 
 // The elements of a parsed document in document order, each with what the
 // readers ask of it: its tag, its kind, its text and where its children are.
-// It is taken in one walk over the whole document, which pugixml makes inside
-// the library: asked of each element in turn, every answer would cost a call
-// into it, and a world state has a hundred and fifty elements or more.
+// It is taken in one walk over the whole document, inside pugixml, so that a
+// reader learns all of that without a call into the library for each element.
 class DocumentIndex {
 public:
     struct Element {
         // An element of node with the text that the parser kept in the
         // element itself (what came before its first child), and no siblings
-        // yet. Made where it lies in the list: built apart and copied in, it
-        // would be read back in wider pieces than it was written in, which
-        // stalls the copy.
+        // yet.
         Element(pugi::xml_node node, const char* name, const char* value);
 
         pugi::xml_node node;
@@ -53,8 +50,6 @@ public:
 
     // The root; null for an index of nothing.
     const Element* root() const { return mElements.empty() ? nullptr : &mElements.front(); }
-    // The element of the node; null for a node that is none of them.
-    const Element* find(pugi::xml_node node) const;
 
 private:
     std::vector<Element> mElements;

@@ -24,9 +24,10 @@ public:
     // byte, anywhere before the NUL), text that does not parse (an unclosed or
     // mismatched tag, a bad name, an unquoted attribute), or text that holds
     // anything but one element (blanks, comments and the prolog aside), gives
-    // a root of kind XML_ERROREOUS with no children. A stray '&' or an unknown
-    // entity is kept as text. Blanks that are all an element holds are its
-    // text; blanks beside child elements are layout.
+    // an item of no element: of kind XML_ERROREOUS, with no name and no
+    // children. A stray '&' or an unknown entity is kept as text. Blanks that
+    // are all an element holds are its text; blanks beside child elements are
+    // layout.
     static XMLItem documentToRoot(std::istream& in);
 
     // Fills items with the direct child elements of the slice, in document order.
@@ -42,15 +43,14 @@ public:
         class Walk {
         public:
             // From the element first of the document's index (null: at the End).
-            Walk(const SharedDocument& document, const DocumentIndex::Element* first)
-                : mItem(XMLItem::OfItsChildren(), document, first)
+            Walk(const SharedDocument& document, const DocumentIndex::Element* first) : mItem(document, first)
             {
             }
             const XMLItem& operator*() const { return mItem; }
             const XMLItem* operator->() const { return &mItem; }
             // On to the next child element; past the last one the walk is at
-            // its End. Here rather than in the source, as the readers take
-            // every step of it: a call for each would cost more than the step.
+            // its End. Here rather than in the source, as the readers take a
+            // step for every element of every message.
             Walk& operator++()
             {
                 mItem.becomeElement(mItem.element()->nextSibling());

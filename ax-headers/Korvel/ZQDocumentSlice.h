@@ -8,19 +8,17 @@
 #include "DocumentIndex.h"
 #include "SharedDocument.h"
 
-// One element of a parsed document. The slice shares ownership of the parsed
-// document, so it stays valid whatever happens to the stream it was read from.
+// One element of a parsed document: its entry in the document's index. The
+// slice shares ownership of the parsed document, so it stays valid whatever
+// happens to the stream it was read from.
 class ZQDocumentSlice {
 public:
     ZQDocumentSlice() = default;
-    // The element node of the document, looked up in its index.
-    ZQDocumentSlice(SharedDocument document, pugi::xml_node node);
 
     // The element itself; a null node for a slice of nothing.
-    pugi::xml_node node() const { return mNode; }
+    pugi::xml_node node() const { return mElement != nullptr ? mElement->node : pugi::xml_node(); }
     const SharedDocument& document() const { return mDocument; }
-    // The element in the document's index; null for a slice of nothing, or
-    // of a node that the index does not hold.
+    // The element in the document's index; null for a slice of nothing.
     const DocumentIndex::Element* element() const { return mElement; }
     // The first child element of the element in the index; null when it has
     // none or the slice has no element.
@@ -32,24 +30,14 @@ public:
 protected:
     // An element of the document's index (null: nothing).
     ZQDocumentSlice(SharedDocument document, const DocumentIndex::Element* element)
-        : mDocument(std::move(document)), mNode(nodeOf(element)), mElement(element)
+        : mDocument(std::move(document)), mElement(element)
     {
     }
     // The slice becomes one of another element of the same document's index.
-    void setElement(const DocumentIndex::Element* element)
-    {
-        mElement = element;
-        mNode = nodeOf(element);
-    }
+    void setElement(const DocumentIndex::Element* element) { mElement = element; }
 
 private:
-    static pugi::xml_node nodeOf(const DocumentIndex::Element* element)
-    {
-        return element != nullptr ? element->node : pugi::xml_node();
-    }
-
     SharedDocument mDocument;
-    pugi::xml_node mNode;
     const DocumentIndex::Element* mElement = nullptr;
 };
 
