@@ -76,10 +76,10 @@ inline const GoToMember kGoalie = static_cast<GoToMember>(&BasicPlayer::ax_go_to
 
 const int kBackUntouched = -1;  // the member leaves `back` as it was
 
-// One call of a polar go-to member and the command and `back` it must leave.
-struct GoToCase {
+// One call of a polar go-to and the command and `back` it must leave, for
+// whichever member a program builds that table as.
+struct GoToRow {
     const char* what;
-    GoToMember member;
     double d;     // mm
     double a;     // radians
     double left;  // expected wheel pair
@@ -87,29 +87,47 @@ struct GoToCase {
     int back;  // expected `back` afterwards, or kBackUntouched
 };
 
-// Runs the case twice, once after a go-to that left `back` at 0 and once at
+// Runs the row twice, once after a go-to that left `back` at 0 and once at
 // 1, so that a member that must not touch `back` is caught either way.
-inline void checkGoToCases(const GoToCase* cases, std::size_t count)
+inline void checkGoToRow(GoToMember member, const GoToRow& r)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        const GoToCase& c = cases[i];
-        for (int earlier = 0; earlier <= 1; ++earlier) {
-            SCOPED_TRACE(::testing::Message() << c.what << " (d " << c.d << ", a " << c.a * 180 / kPi
-                                              << " deg, back before " << earlier << ")");
-            BasicPlayer player(TEAM_BLUE);
-            player.ax_go_to(vector_t{200, earlier != 0 ? kPi : 0.0});
-            ASSERT_EQ(player.getBack(), earlier);
-            (player.*c.member)(vector_t{c.d, c.a});
-            EXPECT_TRUE(isWheels(player, c.left, c.right));
-            EXPECT_EQ(player.getBack(), c.back == kBackUntouched ? earlier : c.back);
-        }
+    for (int earlier = 0; earlier <= 1; ++earlier) {
+        SCOPED_TRACE(::testing::Message() << r.what << " (d " << r.d << ", a " << r.a * 180 / kPi
+                                          << " deg, back before " << earlier << ")");
+        BasicPlayer player(TEAM_BLUE);
+        player.ax_go_to(vector_t{200, earlier != 0 ? kPi : 0.0});
+        ASSERT_EQ(player.getBack(), earlier);
+        (player.*member)(vector_t{r.d, r.a});
+        EXPECT_TRUE(isWheels(player, r.left, r.right));
+        EXPECT_EQ(player.getBack(), r.back == kBackUntouched ? earlier : r.back);
     }
 }
+
+// A table of rows, all run through `member`, which failures name `memberName`.
+template <std::size_t N>
+void checkGoToRows(const char* memberName, GoToMember member, const GoToRow (&rows)[N])
+{
+    SCOPED_TRACE(memberName);
+    for (const GoToRow& r : rows)
+        checkGoToRow(member, r);
+}
+
+// A row together with the member it calls.
+struct GoToCase {
+    const char* what;
+    GoToMember member;
+    double d;
+    double a;
+    double left;
+    double right;
+    int back;
+};
 
 template <std::size_t N>
 void checkGoToCases(const GoToCase (&cases)[N])
 {
-    checkGoToCases(cases, N);
+    for (const GoToCase& c : cases)
+        checkGoToRow(c.member, {c.what, c.d, c.a, c.left, c.right, c.back});
 }
 
 // The smallest double above x: an angle or distance just past a limit.
