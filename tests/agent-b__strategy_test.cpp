@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GoalkeeperFixture.h"
+#include "GoalkeeperCases.h"
 
 using namespace strategytest;
 
@@ -12,29 +12,13 @@ namespace {
 
 class AgentB : public GoalkeeperFixture {};
 
-TEST_F(AgentB, GoalieMouthIsTenMillimetresWider)
-{
-    const double near = targetForCrossingAt303(&::Run::goalie);
-    EXPECT_NEAR(near, 303, 1.5);
-    EXPECT_LT(near, halfMouth(10));
-    const double far = targetForCrossingFarOut(&::Run::goalie);
-    EXPECT_EQ(far, halfMouth(10));
-    EXPECT_TRUE(clearsBehind(&::Run::goalie, 304));
-    EXPECT_FALSE(clearsBehind(&::Run::goalie, 307));
-}
-
-TEST_F(AgentB, GoalieKicksTowardTheRegionCentres)
-{
-    EXPECT_TRUE(kicksToward(&::Run::goalie, 20, 300, 4, false));
-    EXPECT_TRUE(kicksToward(&::Run::goalie, -20, 0, 0, false));
-}
-
-TEST_F(AgentB, PenaltyGoalieKeepsTheReferenceMouth)
-{
-    const double near = targetForCrossingAt303(&::Run::penalty_goalie);
-    EXPECT_EQ(near, halfMouth(3));
-    EXPECT_FALSE(clearsBehind(&::Run::penalty_goalie, 304));
-}
+// The goalkeeper's mouth is 10 mm wider than the goal, its kick points the
+// region centres; the penalty goalkeeper's mouth is the reference one.
+INSTANTIATE_TEST_SUITE_P(Bodies, GoalMouth, ::testing::Values(kAgentBGoalie, kReferencePenaltyGoalie),
+                         keeperBodyName);
+INSTANTIATE_TEST_SUITE_P(Sides, GoalkeeperKick,
+                         ::testing::ValuesIn(keeperKicks({kAgentBGoalie, kReferencePenaltyGoalie})),
+                         keeperKickName);
 
 // The reference backs: with the nearest opponent 40 mm away, role 2 passes
 // back to id - 1 (agent-c's would pass forward to id + 2).

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GoalkeeperFixture.h"
+#include "GoalkeeperCases.h"
 
 using namespace strategytest;
 
@@ -80,21 +80,13 @@ TEST_F(AgentC, ForwardsSupportAsTheReference)
     EXPECT_TRUE(commandIs([&](BasicPlayer& p) { p.ax_go_to(local({h.x - 60, h.y})); }));
 }
 
-TEST_F(AgentC, GoalieKeepsTheReferenceMouth)
-{
-    const double near = targetForCrossingAt303(&::Run::goalie);
-    EXPECT_EQ(near, halfMouth(3));
-    EXPECT_TRUE(kicksToward(&::Run::goalie, 20, 0, 4, false));
-}
-
-TEST_F(AgentC, PenaltyGoalieMouthIsTenMillimetresWider)
-{
-    const double near = targetForCrossingAt303(&::Run::penalty_goalie);
-    EXPECT_NEAR(near, 303, 1.5);
-    EXPECT_LT(near, halfMouth(10));
-    EXPECT_TRUE(clearsBehind(&::Run::penalty_goalie, 304));
-    EXPECT_TRUE(kicksToward(&::Run::penalty_goalie, 20, 300, 0, true));
-}
+// The goalkeeper is the reference one; the penalty goalkeeper's mouth is 10 mm
+// wider than the goal.
+INSTANTIATE_TEST_SUITE_P(Bodies, GoalMouth, ::testing::Values(kReferenceGoalie, kWidePenaltyGoalie),
+                         keeperBodyName);
+INSTANTIATE_TEST_SUITE_P(Sides, GoalkeeperKick,
+                         ::testing::ValuesIn(keeperKicks({kReferenceGoalie, kWidePenaltyGoalie})),
+                         keeperKickName);
 
 TEST_F(AgentC, BehaveIsMatchPlay)
 {

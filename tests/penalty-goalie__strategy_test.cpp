@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GoalkeeperFixture.h"
+#include "GoalkeeperCases.h"
 
 using namespace strategytest;
 
@@ -34,29 +34,14 @@ INSTANTIATE_TEST_SUITE_P(PlayModes, PenaltyGoalieModes,
                                            "goal kick"),
                          playModeName);
 
-TEST_F(PenaltyGoalie, MouthIsTenMillimetresWider)
-{
-    for (Keeper keeper : {&::Run::penalty_goalie, &::Run::goalie}) {
-        const double near = targetForCrossingAt303(keeper);
-        EXPECT_NEAR(near, 303, 1.5);
-        EXPECT_LT(near, halfMouth(10));
-        const double far = targetForCrossingFarOut(keeper);
-        EXPECT_EQ(far, halfMouth(10));
-        EXPECT_TRUE(clearsBehind(keeper, 304));
-        EXPECT_FALSE(clearsBehind(keeper, 307));
-    }
-}
-
-// Both goalkeepers kick toward the midway points; only penalty_goalie picks
-// the side by the opponent nearest the ball.
-TEST_F(PenaltyGoalie, KickPoints)
-{
-    EXPECT_TRUE(kicksToward(&::Run::penalty_goalie, 20, 300, 0, true));
-    EXPECT_TRUE(kicksToward(&::Run::penalty_goalie, -20, -300, 4, true));
-    EXPECT_TRUE(kicksToward(&::Run::penalty_goalie, 20, 0, 4, true));
-    EXPECT_TRUE(kicksToward(&::Run::goalie, 20, 300, 4, true));
-    EXPECT_TRUE(kicksToward(&::Run::goalie, -20, -300, 0, true));
-}
+// Both goalkeepers keep a mouth 10 mm wider than the goal and kick toward the
+// midway points; only penalty_goalie picks the side by the opponent nearest
+// the ball.
+INSTANTIATE_TEST_SUITE_P(Bodies, GoalMouth, ::testing::Values(kPenaltyProgramsGoalie, kWidePenaltyGoalie),
+                         keeperBodyName);
+INSTANTIATE_TEST_SUITE_P(Sides, GoalkeeperKick,
+                         ::testing::ValuesIn(keeperKicks({kPenaltyProgramsGoalie, kWidePenaltyGoalie})),
+                         keeperKickName);
 
 // ---------------------------------------------------------------------------
 // Match strategy of the penalty programs

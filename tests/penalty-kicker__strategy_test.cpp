@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GoalkeeperFixture.h"
+#include "GoalkeeperCases.h"
 #include "StraightGoalieCases.h"
 
 using namespace strategytest;
@@ -38,14 +38,12 @@ TEST_P(PenaltyKickerModes, KicksInEveryPlayMode)
 INSTANTIATE_TEST_SUITE_P(PlayModes, PenaltyKickerModes, ::testing::Values("play on", "kick off", "free kick"),
                          playModeName);
 
-TEST_F(PenaltyKicker, GoalkeepersAreThoseOfPenaltyGoalie)
-{
-    const double near = targetForCrossingAt303(&::Run::penalty_goalie);
-    EXPECT_NEAR(near, 303, 1.5);
-    EXPECT_TRUE(kicksToward(&::Run::penalty_goalie, 20, 300, 0, true));
-    EXPECT_TRUE(clearsBehind(&::Run::goalie, 304));
-    EXPECT_TRUE(kicksToward(&::Run::goalie, 20, 300, 4, true));
-}
+// The goalkeepers are those of penalty-goalie.
+INSTANTIATE_TEST_SUITE_P(Bodies, GoalMouth, ::testing::Values(kPenaltyProgramsGoalie, kWidePenaltyGoalie),
+                         keeperBodyName);
+INSTANTIATE_TEST_SUITE_P(Sides, GoalkeeperKick,
+                         ::testing::ValuesIn(keeperKicks({kPenaltyProgramsGoalie, kWidePenaltyGoalie})),
+                         keeperKickName);
 
 TEST_F(PenaltyKicker, MatchStrategyNeedsFourTeammates)
 {
