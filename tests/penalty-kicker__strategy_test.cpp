@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "GoalkeeperCases.h"
+#include "PenaltyMatchCases.h"
 #include "StraightGoalieCases.h"
 
 using namespace strategytest;
@@ -45,15 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Sides, GoalkeeperKick,
                          ::testing::ValuesIn(keeperKicks({kPenaltyProgramsGoalie, kWidePenaltyGoalie})),
                          keeperKickName);
 
-TEST_F(PenaltyKicker, MatchStrategyNeedsFourTeammates)
-{
-    const cartesian_t spots[5] = {{0, -1700}, {-500, -700}, {500, -700}, {-700, 300}, {700, 300}};
-    SceneBuilder s = scene(1, {200, 0}, 90, {225, 0});
-    load(addTeam(s, 1, spots, 3));
-    run.playOnBehave(world, player);
-    const double L = world.getFieldLength(0);
-    EXPECT_TRUE(commandIs([&](BasicPlayer& p) { p.runWithBallTo({0, L / 2}, 1.0); }));
-}
+// Its match strategy is penalty-goalie's, which needs four teammates found.
+INSTANTIATE_TEST_SUITE_P(Ids, PenaltyLonePlay, ::testing::Values(1, 3), idName);
 
 TEST_F(PenaltyKicker, StraightGoalkeepersWriteTheirPaths)
 {
