@@ -1,6 +1,6 @@
-// penalty-kicker: behave takes the penalty on every pass; its match strategy,
-// goalkeepers and straight-line goalkeepers (never run there) are those of
-// penalty-goalie.
+// penalty-kicker: behave takes the penalty on every pass; its match strategy
+// and goalkeepers (never run there) are those of penalty-goalie, and so are
+// its straight-line goalkeepers (penalty-kicker__straight_goalkeeper_test).
 
 #include <string>
 
@@ -8,7 +8,6 @@
 
 #include "GoalkeeperCases.h"
 #include "PenaltyMatchCases.h"
-#include "StraightGoalieCases.h"
 
 using namespace strategytest;
 
@@ -48,15 +47,5 @@ INSTANTIATE_TEST_SUITE_P(Sides, GoalkeeperKick,
 
 // Its match strategy is penalty-goalie's, which needs four teammates found.
 INSTANTIATE_TEST_SUITE_P(Ids, PenaltyLonePlay, ::testing::Values(1, 3), idName);
-
-TEST_F(PenaltyKicker, StraightGoalkeepersWriteTheirPaths)
-{
-    const StraightCase& wide = kStraightCases[2];
-    ASSERT_EQ(wide.path, StraightPath::GoToGoal);
-    for (const StraightKeeper& k : {kStraight, kStraightMove}) {
-        load(scene(0, {wide.me.x, -kLength / 2 + k.lineOffset + wide.me.y}, wide.heading, wide.ballA));
-        EXPECT_EQ(outputOf([&] { (run.*k.keeper)(world, player); }), "\n[goto goal]") << k.name;
-    }
-}
 
 }  // namespace
