@@ -3,10 +3,10 @@
 // distances in whole mm and the robots' angles in whole degrees, and the
 // world model keeps the ball's angle as a float, so bounds on positions and
 // on the ball's angle are tested just inside and just outside; bounds on the
-// kick's target angle and on a measured opponent are tested exactly.
+// kick's target angle and on a measured opponent are tested exactly. The
+// cases other programs run too are in Kick2Cases.h and DribbleCases.h.
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
