@@ -1,22 +1,24 @@
-// agent-c links agent-b's go-to.
+// agent-c links agent-b's go-to; its other go-to members are agent-a's.
 
 #include <gtest/gtest.h>
 
 #include "BasicPlayer.h"
+#include "GoToTables.h"
 #include "SkillCheck.h"
 
 using namespace skillcheck;
 
 namespace {
 
+const GoToMember kSlow = &BasicPlayer::ax_go_to_slow;
+const GoToMember kGoalieSlow = &BasicPlayer::ax_go_to_goalie_slow;
+
 TEST(AgentCGoTo, IsAgentB)
 {
-    const GoToCase cases[] = {
-        {"200, 45 (agent-a: 110, 65)", kGoTo, 200, rad(45), 100, 60, 0},
-        {"50, 20 curves3 (agent-a: curve2)", kGoTo, 50, rad(20), 40, 31, 0},
-        {"goalie is agent-a's", kGoalie, 100, rad(40), 50, 0, 0},
-    };
-    checkGoToCases(cases);
+    checkGoToRows("ax_go_to", kGoTo, kTunedGoTo);
+    checkGoToRows("ax_go_to_goalie", kGoalie, kGoalieGoTo);
+    checkGoToRows("ax_go_to_slow", kSlow, kGentleGoTo);
+    checkGoToRows("ax_go_to_goalie_slow", kGoalieSlow, kGentleGoalieGoTo);
 }
 
 }  // namespace

@@ -3,232 +3,27 @@
 // distances in whole mm and the robots' angles in whole degrees, and the
 // world model keeps the ball's angle as a float, so bounds on positions and
 // on the ball's angle are tested just inside and just outside; bounds on the
-// kick's target angle and on a measured opponent are tested exactly.
+// kick's target angle and on a measured opponent are tested exactly. The
+// cases other programs run too are in Kick2Cases.h and DribbleCases.h.
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "BasicPlayer.h"
+#include "DribbleCases.h"
+#include "Kick2Cases.h"
 #include "SkillCheck.h"
 
 using namespace skillcheck;
 
 namespace {
 
-const double kPlain = std::numeric_limits<double>::quiet_NaN();
-const cartesian_t kCentre = {0, 0};
-
 // ---------------------------------------------------------------------------
 // ax_kick_2
 
-struct Kick2Case {
-    const char* what;
-    double g;           // target angle, degrees
-    double b;           // ball angle, degrees (20 mm away)
-    double oppD;        // the one opponent, measured mm
-    double oppO;        // and degrees
-    double tapDegrees;  // kPlain: the plain kick at g
-};
-
-class Kick2 : public SkillScene {
-protected:
-    void run(const Kick2Case& c)
-    {
-        SCOPED_TRACE(c.what);
-        load(field()
-                 .me(1, kCentre, 90)
-                 .ball(seenFrom(kCentre, 90, 20, c.b))
-                 .opponent(6, seenFrom(kCentre, 90, c.oppD, c.oppO)));
-        player.ax_kick_2(rad(c.g), 0.7);
-        if (std::isnan(c.tapDegrees))
-            EXPECT_TRUE(isKick(player, rad(c.g), 0.7));
-        else
-            EXPECT_TRUE(isKick(player, rad(c.tapDegrees), 0.1));
-    }
-};
-
-TEST_F(Kick2, TargetBehindBallAhead)
-{
-    const Kick2Case cases[] = {
-        {"opponent 80 away at 35 taps left", 120, 0, 80, 35, -110},
-        {"opponent at 169", 120, 0, 80, 169, -110},
-        {"opponent at 170", 120, 0, 80, 170, kPlain},
-        {"opponent at 34", 120, 0, 80, 34, kPlain},
-        {"opponent 81 away", 120, 0, 81, 40, kPlain},
-        {"opponent at -35 taps right", 120, 0, 80, -35, 110},
-        {"opponent at -169", 120, 0, 80, -169, 110},
-        {"opponent at -170", 120, 0, 80, -170, kPlain},
-        {"opponent at -34", 120, 0, 80, -34, kPlain},
-        {"ball at 32", 120, 32, 80, 40, -110},
-        {"ball at -32", 120, -32, 80, 40, -110},
-        {"ball at 34", 120, 34, 80, 40, kPlain},
-        {"ball at -34", 120, -34, 80, 40, kPlain},
-        {"target exactly 110", 110, 0, 80, 40, kPlain},
-        {"target 111", 111, 0, 80, 40, -110},
-        {"target 179", 179, 0, 80, 40, -110},
-        {"target exactly 180", 180, 0, 80, 40, kPlain},
-        {"target exactly -110", -110, 0, 80, 40, kPlain},
-        {"target -111", -111, 0, 80, -40, 110},
-        {"target exactly -180", -180, 0, 80, 40, kPlain},
-    };
-    for (const Kick2Case& c : cases)
-        run(c);
-}
-
-TEST_F(Kick2, TargetAheadBallBehind)
-{
-    const Kick2Case cases[] = {
-        {"opponent at 10 taps left", 0, 150, 80, 10, -70},
-        {"opponent at 145", 0, 150, 80, 145, -70},
-        {"opponent at 146", 0, 150, 80, 146, kPlain},
-        {"opponent at 9", 0, 150, 80, 9, kPlain},
-        {"opponent at -10 taps right", 0, 150, 80, -10, 70},
-        {"opponent at -145", 0, 150, 80, -145, 70},
-        {"opponent at -146", 0, 150, 80, -146, kPlain},
-        {"opponent at -9", 0, 150, 80, -9, kPlain},
-        {"opponent 81 away", 0, 150, 81, 20, kPlain},
-        {"ball at 148", 0, 148, 80, 20, -70},
-        {"ball at 146", 0, 146, 80, 20, kPlain},
-        {"ball at -148", 0, -148, 80, 20, -70},
-        {"ball at -146", 0, -146, 80, 20, kPlain},
-        {"ball at 179", 0, 179, 80, 20, -70},
-        {"ball at 180", 0, 180, 80, 20, kPlain},
-        {"target exactly 70", 70, 150, 80, 20, kPlain},
-        {"target 69", 69, 150, 80, 20, -70},
-        {"target exactly -70", -70, 150, 80, 20, kPlain},
-        {"target -69", -69, 150, 80, 20, -70},
-    };
-    for (const Kick2Case& c : cases)
-        run(c);
-}
-
-TEST_F(Kick2, TargetToTheSideKicksPlainly)
-{
-    const Kick2Case cases[] = {
-        {"target 90, ball ahead", 90, 0, 80, 40, kPlain},
-        {"target -90, ball behind", -90, 150, 80, 20, kPlain},
-        {"target behind, ball behind", 120, 150, 80, 40, kPlain},
-        {"target ahead, ball ahead", 0, 0, 80, 20, kPlain},
-    };
-    for (const Kick2Case& c : cases)
-        run(c);
-}
-
-TEST_F(Kick2, NoOpponentKicksPlainly)
-{
-    load(field().me(1, kCentre, 90).ball(seenFrom(kCentre, 90, 20, 0)));
-    player.ax_kick_2(rad(120), 0.7);
-    EXPECT_TRUE(isKick(player, rad(120), 0.7));
-}
-
-// Of two opponents the one nearest the robot decides, not the one nearest the
-// ball (20 mm ahead of the robot).
-TEST_F(Kick2, OpponentNearestTheRobotDecides)
-{
-    struct Case {
-        const char* what;
-        double nearD;  // nearest the robot, mm
-        double nearO;  // degrees
-        double ballD;  // nearest the ball, further from the robot
-        double ballO;
-        double tapDegrees;
-    };
-    const Case cases[] = {
-        {"the robot's nearest is in the way", 70, 150, 85, 0, -110},
-        {"only the ball's nearest is in the way", 60, 180, 75, 40, kPlain},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        load(field()
-                 .me(1, kCentre, 90)
-                 .ball(seenFrom(kCentre, 90, 20, 0))
-                 .opponent(5, seenFrom(kCentre, 90, c.ballD, c.ballO))
-                 .opponent(6, seenFrom(kCentre, 90, c.nearD, c.nearO)));
-        ASSERT_EQ(world.ax_closest_opponent_to(world.ax_me()), 6);
-        ASSERT_EQ(world.ax_closest_opponent_to_ball(), 5);
-        player.ax_kick_2(rad(120), 0.7);
-        if (std::isnan(c.tapDegrees))
-            EXPECT_TRUE(isKick(player, rad(120), 0.7));
-        else
-            EXPECT_TRUE(isKick(player, rad(c.tapDegrees), 0.1));
-    }
-}
-
-// A message that lists opponent 6 twice, first as lost: the look-up by its uid
-// finds the lost entry, so the robot knows of no opponent near it and kicks
-// where it aims.
-TEST_F(Kick2, NearestOpponentLostByItsUidKicksPlainly)
-{
-    load(field()
-             .me(1, kCentre, 90)
-             .ball(seenFrom(kCentre, 90, 20, 0))
-             .opponent(6, kCentre, false)
-             .opponent(6, seenFrom(kCentre, 90, 80, 40)));
-    ASSERT_EQ(world.hy_number_found_opponents(), 1);
-    ASSERT_FALSE(world.ax_opponent_is_found(6));
-    player.ax_kick_2(rad(120), 0.7);
-    EXPECT_TRUE(isKick(player, rad(120), 0.7));
-}
-
-// Near the own goal every ball goes where it was aimed. The zone ends at
-// y = -L/2.5 (a ball on it is inside) and reaches 40 mm beyond each post.
-// The world model places the ball to within a millimetre or so (whole-mm
-// corner distances), so the cases stand a few mm off each bound, or are
-// placed by where the robot sees the ball: half a mm past the bound that
-// `across` points over (the line upward, a post's margin outward).
-TEST_F(Kick2, OwnDangerZone)
-{
-    struct Case {
-        const char* what;
-        cartesian_t ball;
-        bool inside;
-        cartesian_t across = {0, 0};  // {0, 0}: placed as given
-        double seenPast = 0;          // mm, along `across`
-    };
-    const Case cases[] = {
-        {"above the line", {0, -1596}, false},
-        {"below the line", {0, -1604}, true},
-        {"below, within 40 of the right post", {387, -1700}, true},
-        {"below, beyond 40 of the right post", {393, -1700}, false},
-        {"below, within 40 of the left post", {-387, -1700}, true},
-        {"below, beyond 40 of the left post", {-393, -1700}, false},
-        {"seen half a mm above the line", {-100, -1600}, false, {0, 1}, 0.5},
-        {"seen half a mm below the line", {-100, -1600}, true, {0, 1}, -0.5},
-        {"below, seen half a mm within 40 of the right post", {390, -1700}, true, {1, 0}, -0.5},
-        {"below, seen half a mm beyond 40 of the right post", {390, -1700}, false, {1, 0}, 0.5},
-        {"below, seen half a mm within 40 of the left post", {-390, -1700}, true, {-1, 0}, -0.5},
-        {"below, seen half a mm beyond 40 of the left post", {-390, -1700}, false, {-1, 0}, 0.5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto sceneAt = [](cartesian_t ball) {
-            const cartesian_t me = {ball.x, ball.y - 20};
-            return field().me(1, me, 90).ball(ball).opponent(6, seenFrom(me, 90, 80, 40));
-        };
-        if (c.across.x == 0 && c.across.y == 0) {
-            load(sceneAt(c.ball));
-        } else {
-            const auto seenPast = [&]() {
-                const cartesian_t seen = world.getGlobalPosOfBall();
-                return c.across.y != 0 ? seen.y + world.getFieldLength(0) / 2.5
-                                       : c.across.x * seen.x - (world.getGoalWidth(0) / 2 + 40);
-            };
-            ASSERT_TRUE(loadSeenPast(world, c.ball, c.across, c.seenPast, sceneAt, seenPast));
-        }
-        const cartesian_t seen = world.getGlobalPosOfBall();
-        const double line = -world.getFieldLength(0) / 2.5;
-        const double side = world.getGoalWidth(0) / 2 + 40;
-        ASSERT_EQ(c.inside, seen.y < line && -side <= seen.x && seen.x <= side) << seen.x << ", " << seen.y;
-        player.ax_kick_2(rad(120), 0.7);
-        if (c.inside)
-            EXPECT_TRUE(isKick(player, rad(120), 0.7));
-        else
-            EXPECT_TRUE(isKick(player, rad(-110), 0.1));
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Bodies, Kick2, ::testing::Values(kReferenceSkills), ballSkillsName);
 
 // ---------------------------------------------------------------------------
 // runWithBallTo
@@ -248,22 +43,9 @@ TEST_F(SkillScene, RunWithBallToKicksWhenInReachElseDrivesToTheBall)
 // ---------------------------------------------------------------------------
 // Dribbling
 
-// The robot in midfield facing the opponent goal, the ball at its feet.
-class Dribble : public SkillScene {
-protected:
-    const cartesian_t upField = {0, 2000};  // on the opponent goal line
-
-    SceneBuilder ahead(cartesian_t me, double oppD, double oppO)
-    {
-        return field().me(1, me, 90).ball(seenFrom(me, 90, 20, 0)).opponent(6, seenFrom(me, 90, oppD, oppO));
-    }
-    // The side tap, or the run with the ball toward the target.
-    void expectTap(double radians) { EXPECT_TRUE(isKick(player, radians, 0.2)); }
-    void expectRunTo(cartesian_t target, double rate)
-    {
-        expectAsIf(&BasicPlayer::runWithBallTo, target, rate);
-    }
-};
+// The opponent distance limit of the side tap and the dribble with no
+// opponent found are the cases penalty-kicker runs too.
+INSTANTIATE_TEST_SUITE_P(Bodies, DribbleBodies, ::testing::Values(kReferenceSkills), ballSkillsName);
 
 TEST_F(Dribble, ForwardTapsPastAnOpponentInTheWay)
 {
@@ -281,8 +63,6 @@ TEST_F(Dribble, ForwardTapsPastAnOpponentInTheWay)
     const Case cases[] = {
         {"opponent to the right: tap left", {0, 0}, 100, 20, -kPi / 4},
         {"opponent to the left: tap right", {0, 0}, 100, -20, kPi / 4},
-        {"opponent 206 away", {0, 0}, 206, 10, -kPi / 4},
-        {"opponent 208 away", {0, 0}, 208, 10, kPlain},
         {"opponent at 44", {0, 0}, 100, 44, -kPi / 4},
         {"opponent at 46", {0, 0}, 100, 46, kPlain},
         {"opponent at -46", {0, 0}, 100, -46, kPlain},
@@ -333,8 +113,9 @@ TEST_F(Dribble, ForwardTapsPastAnOpponentInTheWay)
 // exactly 45 whole degrees an opponent lies on the edge of the tap sector,
 // pi/4, which is outside; placed on the field and seen from the robot again it
 // comes back exactly there or a hair to either side, by the last bits of the
-// robot's pose. Headings and distances are tried until it comes back as the
-// case wants it.
+// robot's pose, which the field-size estimate (moved by every scene of the
+// process) also decides. Headings either side of 90 degrees, in half degrees,
+// and distances are tried until it comes back as the case wants it.
 TEST_F(Dribble, ForwardReadsTheOpponentFromItsFieldPosition)
 {
     struct Case {
@@ -358,8 +139,8 @@ TEST_F(Dribble, ForwardReadsTheOpponentFromItsFieldPosition)
             return c.onTheEdge ? seen == rad(c.oppO) : std::fabs(seen) < kPi / 4;
         };
         bool found = false;
-        for (int k = 0; k < 40 && !found; ++k) {
-            const double heading = 90 + k * 0.5;
+        for (int k = 0; k < 120 && !found; ++k) {
+            const double heading = 90 + (k % 2 == 0 ? k / 2 : -(k + 1) / 2) * 0.5;
             for (int d = 100; d < 207 && !found; ++d) {
                 load(field()
                          .me(1, kCentre, heading)
@@ -370,6 +151,8 @@ TEST_F(Dribble, ForwardReadsTheOpponentFromItsFieldPosition)
         }
         ASSERT_TRUE(found);
         ASSERT_EQ(world.ax_opponent(6).angle, rad(c.oppO));
+        // up the field, so that only its angle decides
+        ASSERT_GT(world.getGlobalPosOfOpp(6).y, world.getMyGlobalPos(1).y + 10);
         player.Drible_runWithBallTo(upField, 0.4);
         if (std::isnan(c.tap))
             expectRunTo(upField, 0.4);
@@ -398,18 +181,6 @@ TEST_F(Dribble, BallOutOfReachDrivesToIt)
     }
 }
 
-TEST_F(Dribble, NoOpponentRunsToTheShootPoint)
-{
-    load(field().me(1, {200, 0}, 90).ball(seenFrom({200, 0}, 90, 20, 0)));
-    const cartesian_t aside = {-1000, 0};
-    for (int backward = 0; backward <= 1; ++backward) {
-        SCOPED_TRACE(backward);
-        player.ax_go_to(vector_t{200, backward != 0 ? kPi : 0.0});
-        player.Drible_runWithBallTo(aside, 0.4);
-        expectRunTo(world.getShootPoint(), 0.4);
-    }
-}
-
 // Rear first: the robot faces its own goal; the ball, the opponent and the
 // target lie behind it.
 class ReverseDribble : public Dribble {
@@ -418,10 +189,7 @@ protected:
 
     void loadBehind(cartesian_t me, double oppD, double oppO)
     {
-        load(field()
-                 .me(1, me, 270)
-                 .ball(seenFrom(me, 270, 20, 180))
-                 .opponent(6, seenFrom(me, 270, oppD, oppO)));
+        load(behind(me, oppD, oppO));
         player.ax_go_to(vector_t{200, kPi});  // drives rear first
         ASSERT_EQ(player.getBack(), 1);
     }
@@ -456,8 +224,6 @@ TEST_F(ReverseDribble, TapsPastAnOpponentBehind)
         {"opponent at 136", {0, 0}, 100, 136, rad(-135)},
         {"opponent exactly at 135", {0, 0}, 100, 135, kPlain},
         {"opponent exactly at -135", {0, 0}, 100, -135, kPlain},
-        {"opponent 206 away", {0, 0}, 206, 170, rad(-135)},
-        {"opponent exactly 207 away", {0, 0}, 207, 170, kPlain},
         {"opponent 9 up the field", {0, 0}, 9, 180, kPlain},
         {"opponent 11 up the field", {0, 0}, 11, 180, rad(-135)},
         {"robot just above y = L/2.6", {0, 1543}, 100, 170, kPlain},

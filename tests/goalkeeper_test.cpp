@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GoalkeeperFixture.h"
+#include "GoalkeeperCases.h"
 
 using namespace strategytest;
 
@@ -209,50 +209,14 @@ TEST_F(Goalkeeper, BallBehindWithTheLastSampleWideIsTracked)
     }
 }
 
-// The mouth is the goal width plus 3 mm: a crossing at (width + 6) / 2 is
-// clamped to its edge, and a ball behind the goalkeeper is cleared only when
-// the last sample lies inside it.
-TEST_F(Goalkeeper, MouthIsThreeMillimetresWider)
-{
-    for (Keeper keeper : {&::Run::goalie, &::Run::penalty_goalie}) {
-        const double target = targetForCrossingAt303(keeper);
-        EXPECT_EQ(target, halfMouth());
-        EXPECT_TRUE(clearsBehind(keeper, 300));
-        EXPECT_FALSE(clearsBehind(keeper, 304));
-        EXPECT_TRUE(clearsBehind(keeper, -300));
-        EXPECT_FALSE(clearsBehind(keeper, -304));
-    }
-}
-
 // ---------------------------------------------------------------------------
-// Kicks in front of the goalkeeper
+// Goal mouth and kicks in front of the goalkeeper: the goal width plus 3 mm
+// for both, and goalie's kick points the region centres.
 
-struct KickCase {
-    const char* name;
-    bool penalty;
-    double ballX;      // the ball at (ballX, -1750), in reach of the robot at (0, -1770)
-    double opponentX;  // opponent at (opponentX, -1400); 0: none
-    bool towardPlusX;
-};
-
-class GoalkeeperKick : public Goalkeeper, public ::testing::WithParamInterface<KickCase> {};
-
-TEST_P(GoalkeeperKick, KicksToTheSide)
-{
-    const KickCase& c = GetParam();
-    EXPECT_TRUE(kicksToward(c.penalty ? &::Run::penalty_goalie : &::Run::goalie, c.ballX, c.opponentX,
-                            c.towardPlusX ? 4 : 0, c.penalty));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sides, GoalkeeperKick,
-    ::testing::Values(KickCase{"GoalieBallPlusX", false, 20, 0, true},
-                      KickCase{"GoalieBallMinusX", false, -20, 0, false},
-                      KickCase{"GoalieIgnoresOpponents", false, 20, 300, true},
-                      KickCase{"PenaltyNoOpponentBallPlusX", true, 20, 0, true},
-                      KickCase{"PenaltyNoOpponentBallMinusX", true, -20, 0, false},
-                      KickCase{"PenaltyAwayFromOpponentOnPlusX", true, 20, 300, false},
-                      KickCase{"PenaltyAwayFromOpponentOnMinusX", true, -20, -300, true}),
-    [](const ::testing::TestParamInfo<KickCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bodies, GoalMouth, ::testing::Values(kReferenceGoalie, kReferencePenaltyGoalie),
+                         keeperBodyName);
+INSTANTIATE_TEST_SUITE_P(Sides, GoalkeeperKick,
+                         ::testing::ValuesIn(keeperKicks({kReferenceGoalie, kReferencePenaltyGoalie})),
+                         keeperKickName);
 
 }  // namespace

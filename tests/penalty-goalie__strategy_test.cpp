@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GoalkeeperFixture.h"
+#include "GoalkeeperCases.h"
+#include "PenaltyMatchCases.h"
 
 using namespace strategytest;
 
@@ -34,51 +35,19 @@ INSTANTIATE_TEST_SUITE_P(PlayModes, PenaltyGoalieModes,
                                            "goal kick"),
                          playModeName);
 
-TEST_F(PenaltyGoalie, MouthIsTenMillimetresWider)
-{
-    for (Keeper keeper : {&::Run::penalty_goalie, &::Run::goalie}) {
-        const double near = targetForCrossingAt303(keeper);
-        EXPECT_NEAR(near, 303, 1.5);
-        EXPECT_LT(near, halfMouth(10));
-        const double far = targetForCrossingFarOut(keeper);
-        EXPECT_EQ(far, halfMouth(10));
-        EXPECT_TRUE(clearsBehind(keeper, 304));
-        EXPECT_FALSE(clearsBehind(keeper, 307));
-    }
-}
-
-// Both goalkeepers kick toward the midway points; only penalty_goalie picks
-// the side by the opponent nearest the ball.
-TEST_F(PenaltyGoalie, KickPoints)
-{
-    EXPECT_TRUE(kicksToward(&::Run::penalty_goalie, 20, 300, 0, true));
-    EXPECT_TRUE(kicksToward(&::Run::penalty_goalie, -20, -300, 4, true));
-    EXPECT_TRUE(kicksToward(&::Run::penalty_goalie, 20, 0, 4, true));
-    EXPECT_TRUE(kicksToward(&::Run::goalie, 20, 300, 4, true));
-    EXPECT_TRUE(kicksToward(&::Run::goalie, -20, -300, 0, true));
-}
+// Both goalkeepers keep a mouth 10 mm wider than the goal and kick toward the
+// midway points; only penalty_goalie picks the side by the opponent nearest
+// the ball.
+INSTANTIATE_TEST_SUITE_P(Bodies, GoalMouth, ::testing::Values(kPenaltyProgramsGoalie, kWidePenaltyGoalie),
+                         keeperBodyName);
+INSTANTIATE_TEST_SUITE_P(Sides, GoalkeeperKick,
+                         ::testing::ValuesIn(keeperKicks({kPenaltyProgramsGoalie, kWidePenaltyGoalie})),
+                         keeperKickName);
 
 // ---------------------------------------------------------------------------
 // Match strategy of the penalty programs
 
-const cartesian_t kSpots[5] = {{0, -1700}, {-500, -700}, {500, -700}, {-700, 300}, {700, 300}};
-
-class PenaltyMatch : public PenaltyGoalie {
-protected:
-    double L() { return world.getFieldLength(0); }
-};
-
-// With three teammates found the field players follow the lone rules.
-TEST_F(PenaltyMatch, ThreeTeammatesFoundIsLonePlay)
-{
-    for (int id : {1, 3}) {
-        SceneBuilder s = scene(id, {200, 0}, 90, {225, 0});
-        load(addTeam(s, id, kSpots, id == 1 ? 3 : 1));
-        ASSERT_EQ(world.hy_number_found_teammates(), 3);
-        run.playOnBehave(world, player);
-        EXPECT_TRUE(commandIs([&](BasicPlayer& p) { p.runWithBallTo({0, L() / 2}, 1.0); })) << "id " << id;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Ids, PenaltyLonePlay, ::testing::Values(1, 3), idName);
 
 struct RoleOneCase {
     const char* name;
@@ -94,7 +63,7 @@ TEST_P(PenaltyRoleOne, PassesForwardFromAboveASixth)
 {
     const RoleOneCase& c = GetParam();
     SceneBuilder s = scene(1, c.me, 90, {c.me.x + 25, c.me.y + c.ballY});
-    load(addTeam(s, 1, kSpots));
+    load(addTeam(s, 1, kTeamSpots));
     run.playOnBehave(world, player);
     if (c.target == -2) {
         EXPECT_TRUE(commandIs([&](BasicPlayer& p) { p.ax_go_to(local(world.getMyStrPos(1))); }));
@@ -118,7 +87,7 @@ TEST_F(PenaltyMatch, HoldersOfRolesTwoToFourDribble)
 {
     for (int id : {2, 3, 4}) {
         SceneBuilder s = scene(id, {200, 100}, 90, {225, 100}).opponent(5, {-1000, -1700});
-        load(addTeam(s, id, kSpots));
+        load(addTeam(s, id, kTeamSpots));
         run.playOnBehave(world, player);
         EXPECT_TRUE(commandIs([&](BasicPlayer& p) { p.Drible_runWithBallTo(world.getPassPoint(), 1.0); }))
             << "id " << id;
@@ -170,7 +139,7 @@ TEST_F(PenaltyMatch, UnseenOwnerLeavesTheCommand)
     for (int id : {2, 3}) {
         const int unseen = id == 2 ? 3 : 2;
         SceneBuilder s = scene(id, {0, 0}, 90, {8000, 8000}).teammate(7, {0, 900});
-        load(addTeam(s, id, kSpots, unseen));
+        load(addTeam(s, id, kTeamSpots, unseen));
         ASSERT_EQ(world.hy_number_found_teammates(), 4);
         ASSERT_EQ(world.getClosestTeammateTo(world.getGlobalPosOfBall(), 1), unseen);
         mark();
@@ -180,13 +149,6 @@ TEST_F(PenaltyMatch, UnseenOwnerLeavesTheCommand)
 }
 
 // An id whose partner uid would pass the int limit keeps the pass point.
-TEST_F(PenaltyMatch, PartnerBeyondTheIdLimitKeepsThePassPoint)
-{
-    load(backAtTheIdLimit({0, -550}));
-    ASSERT_EQ(world.getClosestTeammateTo(world.getGlobalPosOfBall(), 1), 6);
-    run.playOnBehave(world, player);
-    expected.runWithBallTo(world.getPassPoint(), 1.0);
-    EXPECT_TRUE(sameCommand(player, expected));
-}
+TEST_F(PenaltyMatch, PartnerBeyondTheIdLimitKeepsThePassPoint) { expectPassPointAtTheIdLimit(); }
 
 }  // namespace

@@ -3,24 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "BasicPlayer.h"
+#include "GoToTables.h"
 #include "SkillCheck.h"
 
 using namespace skillcheck;
 
 namespace {
 
-const GoToMember kQuick = &BasicPlayer::ax_go_to_quick;
-
 TEST(PenaltyKickerGoTo, IsPenaltyGoalies)
 {
-    const GoToCase cases[] = {
-        {"67 drives at 31 (agent-a: 80)", kGoTo, 67, rad(45), 31, 31, 0},
-        {"30, 40 pivots 31", kGoTo, 30, rad(40), 31, 0, 0},
-        {"goalie 100, 40 curves", kGoalie, 100, rad(40), 60, 31, 0},
-        {"quick 100 turns", kQuick, 200, rad(100), 60, -60, kBackUntouched},
-        {"quick 150 rear first", kQuick, 200, rad(150), -60, -31, kBackUntouched},
-    };
-    checkGoToCases(cases);
+    checkGoToRows("ax_go_to", kGoTo, kGentleGoTo);
+    checkGoToRows("ax_go_to_goalie", kGoalie, kGentleGoalieGoTo);
+    checkGoToRows("ax_go_to_quick", &BasicPlayer::ax_go_to_quick, kQuickGoTo);
 }
 
 }  // namespace

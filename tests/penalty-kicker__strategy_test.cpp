@@ -1,13 +1,13 @@
-// penalty-kicker: behave takes the penalty on every pass; its match strategy,
-// goalkeepers and straight-line goalkeepers (never run there) are those of
-// penalty-goalie.
+// penalty-kicker: behave takes the penalty on every pass; its match strategy
+// and goalkeepers (never run there) are those of penalty-goalie, and so are
+// its straight-line goalkeepers (penalty-kicker__straight_goalkeeper_test).
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "GoalkeeperFixture.h"
-#include "StraightGoalieCases.h"
+#include "GoalkeeperCases.h"
+#include "PenaltyMatchCases.h"
 
 using namespace strategytest;
 
@@ -38,33 +38,14 @@ TEST_P(PenaltyKickerModes, KicksInEveryPlayMode)
 INSTANTIATE_TEST_SUITE_P(PlayModes, PenaltyKickerModes, ::testing::Values("play on", "kick off", "free kick"),
                          playModeName);
 
-TEST_F(PenaltyKicker, GoalkeepersAreThoseOfPenaltyGoalie)
-{
-    const double near = targetForCrossingAt303(&::Run::penalty_goalie);
-    EXPECT_NEAR(near, 303, 1.5);
-    EXPECT_TRUE(kicksToward(&::Run::penalty_goalie, 20, 300, 0, true));
-    EXPECT_TRUE(clearsBehind(&::Run::goalie, 304));
-    EXPECT_TRUE(kicksToward(&::Run::goalie, 20, 300, 4, true));
-}
+// The goalkeepers are those of penalty-goalie.
+INSTANTIATE_TEST_SUITE_P(Bodies, GoalMouth, ::testing::Values(kPenaltyProgramsGoalie, kWidePenaltyGoalie),
+                         keeperBodyName);
+INSTANTIATE_TEST_SUITE_P(Sides, GoalkeeperKick,
+                         ::testing::ValuesIn(keeperKicks({kPenaltyProgramsGoalie, kWidePenaltyGoalie})),
+                         keeperKickName);
 
-TEST_F(PenaltyKicker, MatchStrategyNeedsFourTeammates)
-{
-    const cartesian_t spots[5] = {{0, -1700}, {-500, -700}, {500, -700}, {-700, 300}, {700, 300}};
-    SceneBuilder s = scene(1, {200, 0}, 90, {225, 0});
-    load(addTeam(s, 1, spots, 3));
-    run.playOnBehave(world, player);
-    const double L = world.getFieldLength(0);
-    EXPECT_TRUE(commandIs([&](BasicPlayer& p) { p.runWithBallTo({0, L / 2}, 1.0); }));
-}
-
-TEST_F(PenaltyKicker, StraightGoalkeepersWriteTheirPaths)
-{
-    const StraightCase& wide = kStraightCases[2];
-    ASSERT_EQ(wide.path, StraightPath::GoToGoal);
-    for (const StraightKeeper& k : {kStraight, kStraightMove}) {
-        load(scene(0, {wide.me.x, -kLength / 2 + k.lineOffset + wide.me.y}, wide.heading, wide.ballA));
-        EXPECT_EQ(outputOf([&] { (run.*k.keeper)(world, player); }), "\n[goto goal]") << k.name;
-    }
-}
+// Its match strategy is penalty-goalie's, which needs four teammates found.
+INSTANTIATE_TEST_SUITE_P(Ids, PenaltyLonePlay, ::testing::Values(1, 3), idName);
 
 }  // namespace

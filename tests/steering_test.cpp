@@ -1,5 +1,6 @@
 // The go-to family as agent-a builds it: every band and threshold at its
-// exact limit, the backward mode and what each member does with `back`.
+// exact limit, the backward mode and what each member does with `back`. The
+// tables other programs build too are shared (GoToTables.h).
 
 #include <cmath>
 #include <limits>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "BasicPlayer.h"
+#include "GoToTables.h"
 #include "SkillCheck.h"
 
 using namespace skillcheck;
@@ -120,6 +122,7 @@ TEST(GoTo, WholeTurnsAreTakenOff)
 
 // Whole turns stop changing a very large double, and an infinite angle never
 // comes into range: the robot stops rather than loop. `back` is written (0).
+// The gentle members' infinite angle is a row of their tables.
 TEST(GoTo, AnAngleBeyondAnyBearingStops)
 {
     // clang-format off
@@ -130,8 +133,6 @@ TEST(GoTo, AnAngleBeyondAnyBearingStops)
         {"beyond the largest negative angle", kGoTo, 200, -std::nextafter(BasicPlayer::maxTargetAngle, kInf), 0, 0, 0},
         {"so large whole turns are lost", kGoTo, 200, 1e17, 0, 0, 0},
         {"goalie, infinite", kGoalie, 200, kInf, 0, 0, 0},
-        {"slow, infinite", kSlow, 200, kInf, 0, 0, 0},
-        {"goalie slow, infinite", kGoalieSlow, 200, kInf, 0, 0, 0},
         {"original, infinite", kOriginal, 200, kInf, 0, 0, kBackUntouched},
         {"go_to2, infinite", kGoTo2, 200, -kInf, 0, 0, kBackUntouched},
         {"escape from, infinite", kEscape, 200, kInf, 0, 0, 0},
@@ -153,105 +154,12 @@ TEST(GoTo, AngleNotANumberDrivesStraight)
     checkGoToCases(cases);
 }
 
-TEST(GoToGoalie, Table)
-{
-    const GoToCase cases[] = {
-        {"outer, 31 pivots", kGoalie, 200, rad(31), 50, 0, 0},
-        {"outer, exactly 30 curves", kGoalie, 200, rad(30), 60, 31, 0},
-        {"outer, just past 30 pivots", kGoalie, 200, above(rad(30)), 50, 0, 0},
-        {"outer, just past 15 curves", kGoalie, 200, above(rad(15)), 60, 31, 0},
-        {"outer, exactly 15", kGoalie, 200, rad(15), 130, 130, 0},
-        {"100, 40 pivots right", kGoalie, 100, rad(40), 50, 0, 0},
-        {"100, -40 pivots left", kGoalie, 100, -rad(40), 0, 50, 0},
-        {"100, 140 is -40 from the rear", kGoalie, 100, rad(140), -50, 0, 1},
-        {"100, -140 is 40 from the rear", kGoalie, 100, -rad(140), 0, -50, 1},
-        {"100, just past 30 pivots", kGoalie, 100, above(rad(30)), 50, 0, 0},
-        {"100, exactly 30 curves", kGoalie, 100, rad(30), 60, 31, 0},
-        {"100, just past 15 curves", kGoalie, 100, above(rad(15)), 60, 31, 0},
-        {"100, exactly 15", kGoalie, 100, rad(15), 130, 130, 0},
-        {"100, 20 curves", kGoalie, 100, rad(20), 60, 31, 0},
-        {"100 straight", kGoalie, 100, 0, 130, 130, 0},
-        {"just over 70", kGoalie, above(70), 0, 130, 130, 0},
-        {"70 belongs to 68-70", kGoalie, 70, rad(45), 60, 60, 0},
-        {"69 whatever the angle", kGoalie, 69, rad(80), 60, 60, 0},
-        {"just over 68", kGoalie, above(68), 0, 60, 60, 0},
-        {"68 belongs to 20-68", kGoalie, 68, 0, 100, 100, 0},
-        {"50, 31 pivots 60", kGoalie, 50, rad(31), 60, 0, 0},
-        {"50, exactly 30 curves3", kGoalie, 50, rad(30), 40, 31, 0},
-        {"50, just past 30 pivots 60", kGoalie, 50, above(rad(30)), 60, 0, 0},
-        {"50, just past 10 curves3", kGoalie, 50, above(rad(10)), 40, 31, 0},
-        {"50, -11 curves3 left", kGoalie, 50, -rad(11), 31, 40, 0},
-        {"50, 168 curves3 left rear first", kGoalie, 50, rad(168), -40, -31, 1},
-        {"50, exactly 10", kGoalie, 50, rad(10), 100, 100, 0},
-        {"just over 20", kGoalie, above(20), 0, 100, 100, 0},
-        {"20, 6 pivots 45", kGoalie, 20, rad(6), 45, 0, 0},
-        {"20, exactly 5", kGoalie, 20, rad(5), 80, 80, 0},
-        {"20, just past 5 pivots 45", kGoalie, 20, above(rad(5)), 45, 0, 0},
-        {"just over 10", kGoalie, above(10), 0, 80, 80, 0},
-        {"10 stops", kGoalie, 10, rad(40), 0, 0, 0},
-    };
-    checkGoToCases(cases);
-}
+TEST(GoToGoalie, Table) { checkGoToRows("ax_go_to_goalie", kGoalie, kGoalieGoTo); }
 
 TEST(GoToSlowMembers, Tables)
 {
-    const GoToCase cases[] = {
-        {"slow outer, 16 curves", kSlow, 200, rad(16), 60, 31, 0},
-        {"slow outer", kSlow, 200, 0, 130, 130, 0},
-        {"slow outer, just past 15 curves", kSlow, 200, above(rad(15)), 60, 31, 0},
-        {"slow outer, exactly 15", kSlow, 200, rad(15), 130, 130, 0},
-        {"slow just over 150", kSlow, above(150), 0, 130, 130, 0},
-        {"slow 150", kSlow, 150, 0, 100, 100, 0},
-        {"slow 100, -16", kSlow, 100, -rad(16), 31, 60, 0},
-        {"slow 100, just past 15 curves", kSlow, 100, above(rad(15)), 60, 31, 0},
-        {"slow 100, exactly 15", kSlow, 100, rad(15), 100, 100, 0},
-        {"slow just over 70", kSlow, above(70), 0, 100, 100, 0},
-        {"slow 70 belongs to 65-70", kSlow, 70, rad(45), 31, 31, 0},
-        {"slow 67", kSlow, 67, rad(45), 31, 31, 0},
-        {"slow just over 65", kSlow, above(65), 0, 31, 31, 0},
-        {"slow 65 belongs to 20-65", kSlow, 65, 0, 60, 60, 0},
-        {"slow 30, 40 pivots", kSlow, 30, rad(40), 31, 0, 0},
-        {"slow 30, just past 30 pivots", kSlow, 30, above(rad(30)), 31, 0, 0},
-        {"slow 30, exactly 30 curves3", kSlow, 30, rad(30), 40, 31, 0},
-        {"slow 30, -20 curves3 left", kSlow, 30, -rad(20), 31, 40, 0},
-        {"slow 30, just past 10 curves3", kSlow, 30, above(rad(10)), 40, 31, 0},
-        {"slow 30, exactly 10", kSlow, 30, rad(10), 60, 60, 0},
-        {"slow just over 20", kSlow, above(20), rad(6), 60, 60, 0},
-        {"slow 20 belongs to 10-20", kSlow, 20, rad(6), 31, 0, 0},
-        {"slow 15, 6 pivots", kSlow, 15, rad(6), 31, 0, 0},
-        {"slow 15, just past 5 pivots", kSlow, 15, above(rad(5)), 31, 0, 0},
-        {"slow 15, exactly 5", kSlow, 15, rad(5), 60, 60, 0},
-        {"slow 15", kSlow, 15, 0, 60, 60, 0},
-        {"slow 10 stops", kSlow, 10, 0, 0, 0, 0},
-        {"slow just over 10", kSlow, above(10), 0, 60, 60, 0},
-        {"slow rear first", kSlow, 200, rad(170), -130, -130, 1},
-        {"goalie slow 100, 40 curves", kGoalieSlow, 100, rad(40), 60, 31, 0},
-        {"goalie slow outer, just past 15 curves", kGoalieSlow, 200, above(rad(15)), 60, 31, 0},
-        {"goalie slow outer, exactly 15", kGoalieSlow, 200, rad(15), 130, 130, 0},
-        {"goalie slow 100, just past 15 curves", kGoalieSlow, 100, above(rad(15)), 60, 31, 0},
-        {"goalie slow 100, exactly 15", kGoalieSlow, 100, rad(15), 130, 130, 0},
-        {"goalie slow 100", kGoalieSlow, 100, 0, 130, 130, 0},
-        {"goalie slow just over 70", kGoalieSlow, above(70), 0, 130, 130, 0},
-        {"goalie slow 70 belongs to 65-70", kGoalieSlow, 70, rad(45), 60, 60, 0},
-        {"goalie slow 67", kGoalieSlow, 67, rad(45), 60, 60, 0},
-        {"goalie slow just over 65", kGoalieSlow, above(65), 0, 60, 60, 0},
-        {"goalie slow 65, 31 pivots 60", kGoalieSlow, 65, rad(31), 60, 0, 0},
-        {"goalie slow 65", kGoalieSlow, 65, 0, 100, 100, 0},
-        {"goalie slow 40, just past 30 pivots 60", kGoalieSlow, 40, above(rad(30)), 60, 0, 0},
-        {"goalie slow 40, exactly 30 curves3", kGoalieSlow, 40, rad(30), 40, 31, 0},
-        {"goalie slow 40, just past 10 curves3", kGoalieSlow, 40, above(rad(10)), 40, 31, 0},
-        {"goalie slow 40, exactly 10", kGoalieSlow, 40, rad(10), 100, 100, 0},
-        {"goalie slow just over 20", kGoalieSlow, above(20), rad(6), 100, 100, 0},
-        {"goalie slow 20 belongs to 10-20", kGoalieSlow, 20, rad(6), 60, 0, 0},
-        {"goalie slow 15, -6 pivots 60", kGoalieSlow, 15, -rad(6), 0, 60, 0},
-        {"goalie slow 15, just past 5 pivots 60", kGoalieSlow, 15, above(rad(5)), 60, 0, 0},
-        {"goalie slow 15, exactly 5", kGoalieSlow, 15, rad(5), 100, 100, 0},
-        {"goalie slow 15", kGoalieSlow, 15, 0, 100, 100, 0},
-        {"goalie slow 10 stops", kGoalieSlow, 10, 0, 0, 0, 0},
-        {"goalie slow just over 10", kGoalieSlow, above(10), 0, 100, 100, 0},
-        {"goalie slow rear first", kGoalieSlow, 40, -rad(140), 0, -60, 1},
-    };
-    checkGoToCases(cases);
+    checkGoToRows("ax_go_to_slow", kSlow, kGentleGoTo);
+    checkGoToRows("ax_go_to_goalie_slow", kGoalieSlow, kGentleGoalieGoTo);
 }
 
 TEST(GoToOriginal, TurnsOnTheSpotAndNeverWritesBack)

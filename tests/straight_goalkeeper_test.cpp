@@ -6,30 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "StraightGoalieCases.h"
+#include "StraightPathCases.h"
 
 using namespace strategytest;
 
 namespace {
 
-class StraightPaths : public StraightGoalie, public ::testing::WithParamInterface<StraightCase> {};
-
 // Each path sets its command, and agent-a's bodies write nothing.
-TEST_P(StraightPaths, SetsThePathsCommand)
-{
-    for (const StraightKeeper& k : {kStraight, kStraightMove}) {
-        std::string before;
-        const StraightCase& c = GetParam();
-        const std::string out = sampledCall(k.keeper, keeperScene(k, c.me, c.heading, c.ballA, c.timeA),
-                                            keeperScene(k, c.me, c.heading, c.ballB, c.timeB), &before);
-        expectPath(k, c);
-        EXPECT_TRUE(sameCommand(player, expected)) << k.name;
-        EXPECT_EQ(out, "") << k.name;
-        EXPECT_EQ(before, "") << k.name;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, StraightPaths, ::testing::ValuesIn(kStraightCases), straightCaseName);
+INSTANTIATE_TEST_SUITE_P(Paths, StraightPaths,
+                         ::testing::Combine(::testing::Values(StraightTexts::None),
+                                            ::testing::ValuesIn(kStraightCases)),
+                         straightPathName);
 
 // The paths that set the same kind of command are told apart by their targets.
 TEST_F(StraightGoalie, FollowAndSlideDiffer)

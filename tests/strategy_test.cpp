@@ -1,59 +1,24 @@
 // Match play of agent-a: the mode dispatch, the role rules of one pass and the
 // penalty kicker. Each case builds the scene a robot sees, runs one pass and
-// compares the command left pending with the skill the rule names.
+// compares the command left pending with the skill the rule names. The mode
+// dispatch, the backs' passes and the forwards' support are the cases agent-b
+// and agent-c run too (MatchPlayCases.h).
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "StrategyFixture.h"
+#include "MatchPlayCases.h"
 
 using namespace strategytest;
 
 namespace {
 
-class MatchPlay : public StrategyFixture {
-protected:
-    double L() { return world.getFieldLength(0); }
-    cartesian_t oppGoalCentre() { return {0.0, L() / 2}; }
-};
-
 // ---------------------------------------------------------------------------
 // Mode dispatch
 
-struct ModeCase {
-    const char* name;
-    const char* playMode;
-    bool acts;
-};
-
-class MatchDispatch : public MatchPlay, public ::testing::WithParamInterface<ModeCase> {};
-
-// Outside "play on" and "warn ending" a match program sets nothing, so the
-// previous command goes out again.
-TEST_P(MatchDispatch, ActsOnlyWhileTheGameIsOn)
-{
-    load(scene(1, {0, -600}, 90, {300, -300}).playMode(GetParam().playMode));
-    mark();
-    run.behave(world, player);
-    if (GetParam().acts) {
-        expected.runWithBallTo(oppGoalCentre(), 1.0);
-        EXPECT_TRUE(sameCommand(player, expected));
-        EXPECT_FALSE(unchanged());
-    } else {
-        EXPECT_TRUE(unchanged());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(PlayModes, MatchDispatch,
-                         ::testing::Values(ModeCase{"PlayOn", "play on", true},
-                                           ModeCase{"WarnEnding", "warn ending", true},
-                                           ModeCase{"KickOff", "kick off", false},
-                                           ModeCase{"FreeKick", "free kick", false},
-                                           ModeCase{"CapitalisedPlayOn", "Play on", false},
-                                           ModeCase{"WarnEndingWithUnderscore", "warn_ending", false}),
-                         caseName<ModeCase>);
+INSTANTIATE_TEST_SUITE_P(PlayModes, MatchDispatch, ::testing::ValuesIn(kModeCases), caseName<ModeCase>);
 
 TEST_F(MatchPlay, GoalkeeperHistoryStaysOutsideTheGame)
 {
@@ -320,117 +285,18 @@ INSTANTIATE_TEST_SUITE_P(BallY, StuckHolder,
 // ---------------------------------------------------------------------------
 // Roles 1 and 2: the holder's pass with all four teammates found
 
-struct PassCase {
-    const char* name;
-    int id;
-    int opponentDistance;  // mm to the robot's left; 0: no opponent
-    bool mateOfPlusTwoFound;
-    int target;  // uid of the teammate passed to; -1: the pass point
-};
-
-class BackPass : public MatchPlay, public ::testing::WithParamInterface<PassCase> {};
-
-TEST_P(BackPass, ChoosesTheTarget)
-{
-    const PassCase& c = GetParam();
-    const cartesian_t spots[5] = {{0, -1700}, {-500, -700}, {500, -700}, {-700, 300}, {700, 300}};
-    const cartesian_t me = {0, -600};
-    SceneBuilder s = scene(c.id, me, 90, {me.x + 25, me.y});
-    for (int uid = 0; uid < 5; ++uid) {
-        if (uid != c.id) {
-            s.teammate(uid, spots[uid], uid != c.id + 2 || c.mateOfPlusTwoFound);
-        }
-    }
-    if (!c.mateOfPlusTwoFound) {
-        s.teammate(8, {0, 800});  // keeps four teammates found
-    }
-    if (c.opponentDistance > 0) {
-        s.opponent(6, {me.x - c.opponentDistance, me.y});
-    }
-    load(s);
-    ASSERT_EQ(world.hy_number_found_teammates(), 4);
-    run.playOnBehave(world, player);
-    expected.runWithBallTo(c.target < 0 ? world.getPassPoint() : world.getGlobalPosOfTeammate(c.target), 1.0);
-    EXPECT_TRUE(sameCommand(player, expected));
-    EXPECT_EQ(skillcheck::pending(player).kind, KICK);
-}
-
 INSTANTIATE_TEST_SUITE_P(Targets, BackPass,
-                         ::testing::Values(PassCase{"NoOpponent", 1, 0, true, -1},
-                                           PassCase{"Role1OpponentFar", 1, 41, true, 3},
-                                           PassCase{"Role1OpponentAt40", 1, 40, true, 2},
-                                           PassCase{"Role2OpponentFar", 2, 41, true, 4},
-                                           PassCase{"Role2OpponentAt40", 2, 40, true, 1},
-                                           PassCase{"PlusTwoNotFoundKeepsPassPoint", 1, 41, false, -1}),
-                         [](const ::testing::TestParamInfo<PassCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         ::testing::Combine(::testing::Values(kReferenceMatch),
+                                            ::testing::ValuesIn(kPassCases)),
+                         passCaseName);
 
 // An id whose partner uid would pass the int limit keeps the pass point.
-TEST_F(MatchPlay, PartnerBeyondTheIdLimitKeepsThePassPoint)
-{
-    load(backAtTheIdLimit({0, -550}));
-    ASSERT_EQ(world.getClosestTeammateTo(world.getGlobalPosOfBall(), 1), 6);
-    run.playOnBehave(world, player);
-    expected.runWithBallTo(world.getPassPoint(), 1.0);
-    EXPECT_TRUE(sameCommand(player, expected));
-}
+TEST_F(MatchPlay, PartnerBeyondTheIdLimitKeepsThePassPoint) { expectPassPointAtTheIdLimit(); }
 
 // ---------------------------------------------------------------------------
 // Roles 3 and 4
 
-struct SupportCase {
-    const char* name;
-    int id;
-    int holder;
-    double holderY;
-    double offsetX;  // beside the holder; 0: strategic position
-};
-
-class ForwardSupport : public MatchPlay, public ::testing::WithParamInterface<SupportCase> {};
-
-// Role 3 stands 60 mm on the -x side of a role-4 holder, role 4 60 mm on the
-// +x side of a role-3 holder, while that holder is above y = -L/3 (-1200). The
-// world model places the holder to within a millimetre or so, hence the check
-// of the side it sees.
-TEST_P(ForwardSupport, BesideTheOtherForward)
-{
-    const SupportCase& c = GetParam();
-    const cartesian_t spots[5] = {{0, -1700}, {800, -1600}, {900, -1500}, {-800, -800}, {-800, -800}};
-    const cartesian_t holderAt = {-600, c.holderY};
-    SceneBuilder s = scene(c.id, {-750, c.holderY + 200}, 90, {-600, c.holderY + 30});
-    for (int uid = 0; uid < 5; ++uid) {
-        if (uid != c.id) {
-            s.teammate(uid, uid == c.holder ? holderAt : spots[uid]);
-        }
-    }
-    load(s);
-    ASSERT_EQ(world.getClosestTeammateTo(world.getGlobalPosOfBall(), 1), c.holder);
-    if (c.holder == 7 - c.id) {  // the other forward
-        ASSERT_EQ(world.getGlobalPosOfTeammate(c.holder).y > -L() / 3, c.offsetX != 0)
-            << world.getGlobalPosOfTeammate(c.holder).y;
-    }
-    run.playOnBehave(world, player);
-    if (c.offsetX != 0) {
-        const cartesian_t h = world.getGlobalPosOfTeammate(c.holder);
-        expected.ax_go_to(local({h.x + c.offsetX, h.y}));
-    } else {
-        expected.ax_go_to(local(world.getMyStrPos(c.id)));
-    }
-    EXPECT_TRUE(sameCommand(player, expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(Holders, ForwardSupport,
-                         ::testing::Values(SupportCase{"Role3BesideRole4", 3, 4, -1150, -60},
-                                           SupportCase{"Role3HolderJustAboveAThird", 3, 4, -1199.75, -60},
-                                           SupportCase{"Role3HolderJustBelowAThird", 3, 4, -1200.5, 0},
-                                           SupportCase{"Role3HolderTooDeep", 3, 4, -1250, 0},
-                                           SupportCase{"Role4BesideRole3", 4, 3, -1150, 60},
-                                           SupportCase{"Role4HolderTooDeep", 4, 3, -1250, 0},
-                                           SupportCase{"Role3HolderNotAForward", 3, 1, -1150, 0}),
-                         [](const ::testing::TestParamInfo<SupportCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Holders, ForwardSupport, ::testing::ValuesIn(kSupportCases), caseName<SupportCase>);
 
 struct ShotCase {
     const char* name;

@@ -76,10 +76,10 @@ inline const GoToMember kGoalie = static_cast<GoToMember>(&BasicPlayer::ax_go_to
 
 const int kBackUntouched = -1;  // the member leaves `back` as it was
 
-// One call of a polar go-to member and the command and `back` it must leave.
-struct GoToCase {
+// One call of a polar go-to and the command and `back` it must leave, for
+// whichever member a program builds that table as.
+struct GoToRow {
     const char* what;
-    GoToMember member;
     double d;     // mm
     double a;     // radians
     double left;  // expected wheel pair
@@ -87,29 +87,47 @@ struct GoToCase {
     int back;  // expected `back` afterwards, or kBackUntouched
 };
 
-// Runs the case twice, once after a go-to that left `back` at 0 and once at
+// Runs the row twice, once after a go-to that left `back` at 0 and once at
 // 1, so that a member that must not touch `back` is caught either way.
-inline void checkGoToCases(const GoToCase* cases, std::size_t count)
+inline void checkGoToRow(GoToMember member, const GoToRow& r)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        const GoToCase& c = cases[i];
-        for (int earlier = 0; earlier <= 1; ++earlier) {
-            SCOPED_TRACE(::testing::Message() << c.what << " (d " << c.d << ", a " << c.a * 180 / kPi
-                                              << " deg, back before " << earlier << ")");
-            BasicPlayer player(TEAM_BLUE);
-            player.ax_go_to(vector_t{200, earlier != 0 ? kPi : 0.0});
-            ASSERT_EQ(player.getBack(), earlier);
-            (player.*c.member)(vector_t{c.d, c.a});
-            EXPECT_TRUE(isWheels(player, c.left, c.right));
-            EXPECT_EQ(player.getBack(), c.back == kBackUntouched ? earlier : c.back);
-        }
+    for (int earlier = 0; earlier <= 1; ++earlier) {
+        SCOPED_TRACE(::testing::Message() << r.what << " (d " << r.d << ", a " << r.a * 180 / kPi
+                                          << " deg, back before " << earlier << ")");
+        BasicPlayer player(TEAM_BLUE);
+        player.ax_go_to(vector_t{200, earlier != 0 ? kPi : 0.0});
+        ASSERT_EQ(player.getBack(), earlier);
+        (player.*member)(vector_t{r.d, r.a});
+        EXPECT_TRUE(isWheels(player, r.left, r.right));
+        EXPECT_EQ(player.getBack(), r.back == kBackUntouched ? earlier : r.back);
     }
 }
+
+// A table of rows, all run through `member`, which failures name `memberName`.
+template <std::size_t N>
+void checkGoToRows(const char* memberName, GoToMember member, const GoToRow (&rows)[N])
+{
+    SCOPED_TRACE(memberName);
+    for (const GoToRow& r : rows)
+        checkGoToRow(member, r);
+}
+
+// A row together with the member it calls.
+struct GoToCase {
+    const char* what;
+    GoToMember member;
+    double d;
+    double a;
+    double left;
+    double right;
+    int back;
+};
 
 template <std::size_t N>
 void checkGoToCases(const GoToCase (&cases)[N])
 {
-    checkGoToCases(cases, N);
+    for (const GoToCase& c : cases)
+        checkGoToRow(c.member, {c.what, c.d, c.a, c.left, c.right, c.back});
 }
 
 // The smallest double above x: an angle or distance just past a limit.
@@ -152,6 +170,36 @@ inline cartesian_t seenFrom(cartesian_t from, double headingDegrees, double dist
     return cartesian_t{from.x + distance * std::cos(bearing), from.y + distance * std::sin(bearing)};
 }
 
+// The ball-skill bodies a program builds, as the constants that the cases
+// its tests share with other programs are keyed by.
+struct BallSkills {
+    const char* name;
+    // ax_kick_2 kicks where it aims in its own danger zone: below
+    // y = -L / zoneDivisor + zoneOffset and within zonePostMargin of the posts.
+    double zoneDivisor;
+    double zoneOffset;
+    double zonePostMargin;
+    bool turningTap;      // runWithBallTo gives one turning tap per possession
+    double sideTapLimit;  // the dribblers tap past an opponent nearer than this, mm
+    bool aloneToTarget;   // a dribble with no opponent found runs to its target, else to the shoot point
+    double postInset;     // shootTOgoal aims this far inside a post, mm
+    double fallbackRate;  // and dribbles to the goal centre at this rate when it cannot shoot
+
+    // The own danger zone's line for a field `length` long, and its reach beside the goal.
+    double zoneLine(double length) const { return -length / zoneDivisor + zoneOffset; }
+    double zoneSide(double goalWidth) const { return goalWidth / 2 + zonePostMargin; }
+};
+
+const BallSkills kReferenceSkills = {"reference", 2.5, 0, 40, false, 207, false, 13, 0.5};
+const BallSkills kPenaltyGoalieSkills = {"penalty_goalie", 2, 25, 10, true, 207, false, 13, 0.5};
+const BallSkills kPenaltyKickerSkills = {"penalty_kicker", 2, 25, 10, true, 172.5, true, 25, 0.3};
+
+inline void PrintTo(const BallSkills& b, std::ostream* os) { *os << b.name; }
+inline std::string ballSkillsName(const ::testing::TestParamInfo<BallSkills>& info)
+{
+    return info.param.name;
+}
+
 // A blue robot (uid 1, opponents 5 to 9) and a player that asks its world.
 class SkillScene : public ::testing::Test {
 protected:
@@ -159,6 +207,31 @@ protected:
 
     static SceneBuilder field() { return SceneBuilder(kWidth, kLength, kGoalWidth, TEAM_BLUE); }
     void load(const SceneBuilder& scene) { ASSERT_TRUE(loadScene(world, scene)); }
+
+    // A turning-tap runWithBallTo counts its tap in a static of the process.
+    // Before a scene it is cleared (a call with the ball out of reach); after
+    // the scene is loaded a twin spends it, so that the player and a twin it
+    // is compared with both kick aimed. The ball must lie in a tap sector.
+    void clearTheTap()
+    {
+        load(field().ball(seenFrom({0, 0}, 90, 40, 0)));
+        player.runWithBallTo({0, 0}, 0.4);
+    }
+    void spendTheTap()
+    {
+        BasicPlayer spender = twin();
+        spender.runWithBallTo({0, 0}, 0.4);
+        ASSERT_EQ(pending(spender).strength, 0.1f);  // the turning tap
+    }
+    // Loads `scene`, with the tap spent where runWithBallTo has one.
+    void loadPossession(const SceneBuilder& scene, bool turningTap)
+    {
+        if (turningTap)
+            clearTheTap();
+        load(scene);
+        if (turningTap)
+            spendTheTap();
+    }
     // A second player on the same world: what another skill sets there.
     BasicPlayer twin()
     {

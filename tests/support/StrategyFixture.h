@@ -25,6 +25,10 @@ const double kWidth = 2400;
 const double kLength = 3600;
 const double kGoalWidth = 600;
 
+// A team in its formation, indexed by uid: the goalkeeper, the backs in the
+// own half, the forwards just past the halfway line.
+const cartesian_t kTeamSpots[5] = {{0, -1700}, {-500, -700}, {500, -700}, {-700, 300}, {700, 300}};
+
 // The two players hold the same command: the same kind and the same values of
 // that kind (a command keeps the values of other kinds from earlier setters).
 inline ::testing::AssertionResult sameCommand(const BasicPlayer& actual, const BasicPlayer& expected)
@@ -94,21 +98,28 @@ protected:
         return s;
     }
 
+    void load(const SceneBuilder& s) { ASSERT_TRUE(loadScene(world, s)); }
+
     // A role-1 back whose uid is the largest int of that role, so that uid + 2
     // and uid + 3 are no int: teammates 5 to 8 are found (6 on the ball,
     // which lies in reach to the right), 9 is listed unseen, an opponent far.
-    static SceneBuilder backAtTheIdLimit(cartesian_t me)
+    // The partner it would pass to lies beyond the int limit, so it keeps the
+    // pass point.
+    void expectPassPointAtTheIdLimit()
     {
+        const cartesian_t me = {0, -550};
         SceneBuilder s = scene(2147483646, me, 90, {me.x + 25, me.y});
         s.teammate(5, {0, -1700})
             .teammate(6, {me.x + 30, me.y})
             .teammate(7, {-700, 300})
             .teammate(8, {700, 300});
         s.teammate(9, {0, 0}, false).opponent(1, {-800, 800});
-        return s;
+        load(s);
+        ASSERT_EQ(world.getClosestTeammateTo(world.getGlobalPosOfBall(), 1), 6);
+        run.playOnBehave(world, player);
+        expected.runWithBallTo(world.getPassPoint(), 1.0);
+        EXPECT_TRUE(sameCommand(player, expected));
     }
-
-    void load(const SceneBuilder& s) { ASSERT_TRUE(loadScene(world, s)); }
 
     // The command `skill` sets on a fresh player of this world.
     template <typename Skill>
