@@ -3,6 +3,7 @@
 
 // A point relative to the robot: length in mm, angle in radians, positive to
 // the robot's right.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the shared types are known by
 typedef struct vector_t__ {
     double length;
     double angle;
@@ -10,6 +11,7 @@ typedef struct vector_t__ {
 
 // A point in mm in the team frame: origin at the field centre, +y toward the
 // opponent goal.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the shared types are known by
 typedef struct cartesian_t__ {
     double x;
     double y;
@@ -22,6 +24,7 @@ typedef struct agentVector_ {
     int orientation;
 } agentVector;
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the team colour is known by
 typedef enum _hyteam { TEAM_BLUE = 1, TEAM_YELLOW = 2 } hyTeam;
 
 vector_t ax_sum(vector_t first, vector_t second);

@@ -120,6 +120,7 @@ std::string Connection::getData()
     return ConvertSdlDataBuffer(mReceiveBuffer);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the handshake hands over a copy of the datagram
 bool Connection::receiveConnectionResponse(std::string text)
 {
     if (text.empty()) {

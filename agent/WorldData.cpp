@@ -240,6 +240,7 @@ vector_t WorldData::ax_ball()
 // ---------------------------------------------------------------------------
 // Flags
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the flag query takes its id by value
 vector_t WorldData::hyFlag(std::string id) { return mXmlWorldData.getVector(mXmlWorldData.getFlag(id)); }
 
 vector_t WorldData::knownFlag(FlagName name)
@@ -352,6 +353,7 @@ std::vector<int> WorldData::hy_found_opponents() { return uidsOf(robots().foundO
 
 std::vector<int> WorldData::hy_found_players() { return uidsOf(mXmlWorldData.All().WithFound(true)); }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the query takes the nickname by value
 int WorldData::hy_teammate_by_nickname(std::string nickname) { return robots().teammates[nickname].uid(); }
 
 // ---------------------------------------------------------------------------

@@ -10,11 +10,13 @@
 
 // The kinds of robot command. A kind of 0 names none: a body no setter has
 // touched yet.
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the command kinds are known by
 typedef enum __commandType {
     WHEEL_VELOCITY = 1,  // body "wheel_velocities"
     KICK = 2,            // body "kick"
     STEERING = 3         // body "goto"
 } _commandType;
+// NOLINTEND(bugprone-reserved-identifier)
 
 // The body of a command: its element name says which kind it is.
 class CommandType : public XMLSerializable {

@@ -255,6 +255,7 @@ Flag WorldDataApplication::getFlag(const std::string& id) const
     throw ClientException("Logic error in flag request");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the message hands the flag over by value
 vector_t WorldDataApplication::getVector(Flag flag) const
 {
     return vector_t{static_cast<double>(flag.mDist), static_cast<double>(flag.mAngle)};
