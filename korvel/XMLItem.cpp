@@ -2,16 +2,13 @@
 
 std::string XMLItem::getName() const { return tag(); }
 
-const std::vector<XMLNodeAttribute>& XMLItem::getAttributes() const
+std::vector<XMLNodeAttribute> XMLItem::getAttributes() const
 {
-    if (!mAttributesRead) {
-        mAttributes.clear();
-        for (pugi::xml_attribute attribute = node().first_attribute(); attribute;
-             attribute = attribute.next_attribute())
-            mAttributes.push_back(XMLNodeAttribute{attribute.name(), attribute.value()});
-        mAttributesRead = true;
-    }
-    return mAttributes;
+    std::vector<XMLNodeAttribute> attributes;
+    for (pugi::xml_attribute attribute = node().first_attribute(); attribute;
+         attribute = attribute.next_attribute())
+        attributes.push_back(XMLNodeAttribute{attribute.name(), attribute.value()});
+    return attributes;
 }
 
 const char* XMLItem::ownText(const std::string& defaultValue, std::string& joined) const

@@ -10,8 +10,9 @@
 #include "XMLNodeAttribute.h"
 #include "ZQDocumentSlice.h"
 
-// An element of a received document: its tag, attributes, kind and text, each
-// read from the element's entry in its document's index. An item of no
+// An element of a received document, seen through its entry in its
+// document's index: its tag, kind and text are read from the entry, its
+// attributes from the document; the item holds nothing else. An item of no
 // element (one made by default, and the root of a text that is no document) is
 // XML_ERROREOUS, with an empty tag, no text and no children.
 class XMLItem : public ZQDocumentSlice {
@@ -34,9 +35,9 @@ public:
         return false;
     }
     XMLItemType getItemType() const { return element() != nullptr ? element()->type : XML_ERROREOUS; }
-    // Read from the element at the first request, so that an item is for one
-    // thread at a time.
-    const std::vector<XMLNodeAttribute>& getAttributes() const;
+    // Read from the element at each request: nothing that the agent reads has
+    // attributes, so the item keeps no copy of them.
+    std::vector<XMLNodeAttribute> getAttributes() const;
 
     // The element's own text, or defaultValue when it has none.
     std::string getContent(const std::string& defaultValue) const;
@@ -77,18 +78,6 @@ private:
         std::string joined;
         return leadingNumber<Number>(ownText(defaultValue, joined));
     }
-    // The item becomes one of another element of the same document's index
-    // (of null: an item of nothing).
-    void becomeElement(const DocumentIndex::Element* element)
-    {
-        setElement(element);
-        mAttributesRead = false;
-    }
-
-    // Nothing that the agent reads has attributes, so they are read from the
-    // document only when asked for.
-    mutable std::vector<XMLNodeAttribute> mAttributes;
-    mutable bool mAttributesRead = false;
 };
 
 #endif

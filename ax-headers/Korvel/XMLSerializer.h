@@ -53,7 +53,7 @@ public:
             // step for every element of every message.
             Walk& operator++()
             {
-                mItem.becomeElement(mItem.element()->nextSibling());
+                mItem.setElement(mItem.element()->nextSibling());
                 return *this;
             }
             bool operator!=(End) const { return mItem.element() != nullptr; }
