@@ -1,5 +1,7 @@
 #include "XMLItem.h"
 
+#include "XmlText.h"
+
 std::string XMLItem::getName() const { return tag(); }
 
 std::vector<XMLNodeAttribute> XMLItem::getAttributes() const
@@ -18,20 +20,26 @@ const char* XMLItem::ownText(const std::string& defaultValue, std::string& joine
     // The text the parser kept in the element itself (what came before its
     // first child), then its text and CDATA children one after the other; a
     // single piece is given where it lies, several are joined in joined.
-    const char* text = node().value();
-    for (pugi::xml_node child = node().first_child(); child; child = child.next_sibling()) {
-        const pugi::xml_node_type type = child.type();
-        if (type != pugi::node_pcdata && type != pugi::node_cdata)
-            continue;
-        const char* const piece = child.value();
+    // Beside child elements a piece of nothing but blanks is layout.
+    const bool nested = getItemType() == XML_NESTED;
+    const auto isText = [nested](const char* piece) { return *piece != '\0' && !(nested && isBlank(piece)); };
+    const char* text = "";
+    const auto take = [&text, &joined](const char* piece) {
         if (*text == '\0') {
             text = piece;
-        } else if (*piece != '\0') {
-            if (joined.empty())
-                joined = text;
-            joined += piece;
-            text = joined.c_str();
+            return;
         }
+        if (joined.empty())
+            joined = text;
+        joined += piece;
+        text = joined.c_str();
+    };
+    if (isText(node().value()))
+        take(node().value());
+    for (pugi::xml_node child = node().first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if ((type == pugi::node_pcdata || type == pugi::node_cdata) && isText(child.value()))
+            take(child.value());
     }
     return *text == '\0' ? defaultValue.c_str() : text;
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <streambuf>
+#include <string>
 #include <string_view>
 
 #include "XmlText.h"
@@ -94,6 +96,48 @@ private:
     std::size_t mLength = 0;
 };
 
+// An element on its way to a stream, held until all of it is written: while
+// it lives the stream writes into it rather than into its own buffer, and
+// release hands the whole element to the stream in one write. A write that is
+// refused part-way (a leaf that XML cannot carry) throws past the release, and
+// the stream is left as it was before the element began. An element nested in
+// another is held in turn and reaches the outer hold only when it is whole.
+// Only for a stream in a good state, which it leaves good.
+class HeldElement : public std::streambuf {
+public:
+    explicit HeldElement(std::ostream& doc) : mDoc(doc), mTarget(doc.rdbuf(this)) {}
+    HeldElement(const HeldElement&) = delete;
+    HeldElement& operator=(const HeldElement&) = delete;
+    // The stream writes into its own buffer again; what is held is dropped
+    // unless release has handed it on.
+    ~HeldElement() override { mDoc.rdbuf(mTarget); }
+
+    // Hands what is held to the stream's own buffer, through the stream.
+    void release()
+    {
+        mDoc.rdbuf(mTarget);
+        mDoc.write(mText.data(), static_cast<std::streamsize>(mText.size()));
+    }
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        mText.append(text, static_cast<std::size_t>(count));
+        return count;
+    }
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            mText += traits_type::to_char_type(c);
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::ostream& mDoc;
+    std::streambuf* mTarget;  // the stream's own buffer
+    std::string mText;
+};
+
 // The characters that a text value is written with as references, and each
 // one's reference. '&', '<' and '>' would be markup. A carriage return would
 // reach any reader as a line feed, as XML ends every line with one; written as
@@ -154,6 +198,20 @@ void appendClosing(Piece& piece, unsigned indent, const std::string& name)
         piece += '\n';
 }
 
+// The one element of a document, with nothing but blanks beside it; a null
+// node when it has none, several, or text of another kind beside it.
+pugi::xml_node onlyElement(const pugi::xml_document& document)
+{
+    pugi::xml_node element;
+    for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_element && !element)
+            element = node;
+        else if (node.type() != pugi::node_pcdata || !isBlank(node.value()))
+            return pugi::xml_node();
+    }
+    return element;
+}
+
 }  // namespace
 
 XMLItem XMLSerializer::documentToRoot(std::istream& in)
@@ -177,18 +235,20 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // itself rather than in a child of it: nearly every element of a message
     // is a leaf, and its text is then read without a walk to a child. No
     // comment, processing instruction or declaration is kept, so that within
-    // an element only elements have names (the index relies on that). Blanks
-    // that are all an element holds are its text, as XML has it (a name of
-    // blanks reads back as it was written); blanks between elements are layout
-    // and are dropped.
+    // an element only elements have names (the index relies on that). Every
+    // run of blanks is kept: a leaf's text is all of its character data, which
+    // a comment, an instruction or a CDATA section may split into pieces,
+    // blank ones among them (and a name of blanks reads back as it was
+    // written). Blanks beside the root or beside child elements are layout,
+    // which the readers pass over.
     text.get()[length] = '\0';
     auto parsedDocument = std::make_shared<ParsedDocument>();
     const unsigned flags =
-        pugi::parse_default | pugi::parse_fragment | pugi::parse_embed_pcdata | pugi::parse_ws_pcdata_single;
+        pugi::parse_default | pugi::parse_fragment | pugi::parse_embed_pcdata | pugi::parse_ws_pcdata;
     const pugi::xml_parse_result parsed =
         parsedDocument->document.load_buffer_inplace_own(text.release(), length + 1, flags);
-    const pugi::xml_node root = parsedDocument->document.first_child();
-    if (!parsed || root.type() != pugi::node_element || root.next_sibling())
+    const pugi::xml_node root = onlyElement(parsedDocument->document);
+    if (!parsed || !root)
         return XMLItem();
     parsedDocument->index = DocumentIndex(root, length / kCharactersPerElement);
     const DocumentIndex::Element* const indexedRoot = parsedDocument->index.root();
@@ -207,6 +267,17 @@ bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable* object, 
 }
 
 bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable& object, unsigned indent)
+{
+    // A stream that takes nothing is left as it is by any write.
+    if (!doc->good())
+        return writeElement(doc, object, indent);
+    HeldElement held(*doc);
+    const bool written = writeElement(doc, object, indent);
+    held.release();
+    return written;
+}
+
+bool XMLSerializer::writeElement(std::ostream* doc, XMLSerializable& object, unsigned indent)
 {
     const std::string name = object.getName();
     if (name.empty())

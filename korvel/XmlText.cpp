@@ -83,6 +83,8 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
+bool isBlank(std::string_view text) { return text.find_first_not_of(" \t\n\r") == std::string_view::npos; }
+
 const char* whyXmlCannotCarry(std::string_view text)
 {
     if (text.find('\0') != std::string_view::npos)

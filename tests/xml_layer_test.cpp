@@ -268,11 +268,12 @@ TEST(LeafNumbers, ReadAsAFreshStreamWritesThem)
 
 // ---- writeNestedNode --------------------------------------------------------
 
-// A message with a name, a few leaves and an optional inner message.
+// A message with a name, a few leaves and an optional inner message; its last
+// leaf "b" holds bText.
 class Message : public XMLSerializable {
 public:
-    Message(std::string name, bool result, Message* inner = nullptr)
-        : mName(std::move(name)), mResult(result), mInner(inner)
+    Message(std::string name, bool result, Message* inner = nullptr, std::string bText = std::string())
+        : mName(std::move(name)), mResult(result), mInner(inner), mBText(std::move(bText))
     {
     }
     bool read(const ZQDocumentSlice&) override { return true; }
@@ -282,7 +283,7 @@ public:
         XMLSerializer::writeLeafNode(doc, "a", 1, nullptr, indent);
         if (mInner != nullptr)
             XMLSerializer::writeNestedNode(doc, *mInner, indent);
-        XMLSerializer::writeLeafNode(doc, "b", std::string(), nullptr, indent);
+        XMLSerializer::writeLeafNode(doc, "b", mBText, nullptr, indent);
         return mResult;
     }
 
@@ -290,6 +291,7 @@ private:
     std::string mName;
     bool mResult;
     Message* mInner;
+    std::string mBText;
 };
 
 struct NestedCase {
@@ -353,6 +355,36 @@ TEST(NestedWriting, WrittenMessageParsesBackAsTheSameTree)
     EXPECT_EQ(children[0].getItemType(), XML_LEAF);
     EXPECT_EQ(children[1].getItemType(), XML_NESTED);
     EXPECT_EQ(children[2].getItemType(), XML_LEAF_NOCONTENT);
+}
+
+// A leaf that XML cannot carry, at the end of the outer message or deep in an
+// inner one, named or not: the refusal passes on and the stream holds what it
+// held before, so that no caller can go on to send half an element. The stream
+// still takes what is written next; one that had failed stays failed.
+TEST(NestedWriting, RefusedLeafLeavesTheStreamAsItWas)
+{
+    const std::string nul(1, '\0');
+    for (const char* name : {"m", ""}) {
+        Message innerRefused("in", true, nullptr, nul);
+        Message outerOfRefused(name, true, &innerRefused);
+        Message inner("in", true);
+        Message outerRefused(name, true, &inner, nul);
+        for (Message* outer : {&outerOfRefused, &outerRefused}) {
+            std::ostringstream doc;
+            doc << "before";
+            EXPECT_THROW(XMLSerializer::writeNestedNode(&doc, outer, 1), std::invalid_argument);
+            EXPECT_EQ(doc.str(), "before") << "name '" << name << "'";
+            doc << " after";
+            EXPECT_EQ(doc.str(), "before after");
+        }
+    }
+    Message message("m", true);
+    std::ostringstream failed;
+    failed << "before";
+    failed.setstate(std::ios::failbit);
+    XMLSerializer::writeNestedNode(&failed, &message, 0);
+    EXPECT_TRUE(failed.fail());
+    EXPECT_EQ(failed.str(), "before");
 }
 
 // ---- documentToRoot: kinds, names, content ----------------------------------
@@ -457,6 +489,29 @@ ParseCase refused(const char* label, std::string text)
 {
     return ParseCase{label, std::move(text), XML_ERROREOUS, "", "default", 0};
 }
+
+// A leaf's text is all of its character data, in order: comments and
+// processing instructions between the pieces are not text, CDATA is, and a
+// piece of nothing but blanks is text like any other. Beside child elements
+// such blanks are layout.
+INSTANTIATE_TEST_SUITE_P(
+    SplitLeaves, Parsing,
+    testing::Values(
+        ParseCase{"BlanksBetweenComments", "<a>x<!---->  <!---->\t</a>", XML_LEAF, "a", "x  \t", 0},
+        ParseCase{"BlanksAfterAComment", "<status>found<!---->  </status>", XML_LEAF, "status", "found  ", 0},
+        ParseCase{"BlanksBeforeAComment", "<a>\t<!---->x</a>", XML_LEAF, "a", "\tx", 0},
+        ParseCase{"BlanksAroundAComment", "<a> <!----> </a>", XML_LEAF, "a", "  ", 0},
+        ParseCase{"BlankBetweenInstructions", "<a>x<?p?> <?q r?>y</a>", XML_LEAF, "a", "x y", 0},
+        ParseCase{"LineEndAfterAnInstruction", "<a><?p?>\n</a>", XML_LEAF, "a", "\n", 0},
+        ParseCase{"BlankBetweenCData", "<a><![CDATA[x]]> <![CDATA[y]]></a>", XML_LEAF, "a", "x y", 0},
+        ParseCase{"BlanksAroundBlankCData", "<a> <![CDATA[ ]]> </a>", XML_LEAF, "a", "   ", 0},
+        ParseCase{"AllThree", "<a>1<!--c-->2 <?p?> <![CDATA[3]]> 4</a>", XML_LEAF, "a", "12  3 4", 0},
+        ParseCase{"CommentOnly", "<a><!-- c --></a>", XML_LEAF_NOCONTENT, "a", "default", 0},
+        ParseCase{"LayoutAroundCommentsBesideAChild", "<a> <!----> <b/> <!----> </a>", XML_NESTED, "a",
+                  "default", 1},
+        ParseCase{"TextAndLayoutBesideAChild", "<a>x <!----> <b/> y</a>", XML_NESTED, "a", "x  y", 1},
+        ParseCase{"LayoutAroundTheRoot", " \n<!---->\t<a>1</a> <?p?>\n", XML_LEAF, "a", "1", 0}),
+    ByLabel());
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, Parsing,

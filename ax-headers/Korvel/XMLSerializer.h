@@ -25,9 +25,10 @@ public:
     // mismatched tag, a bad name, an unquoted attribute), or text that holds
     // anything but one element (blanks, comments and the prolog aside), gives
     // an item of no element: of kind XML_ERROREOUS, with no name and no
-    // children. A stray '&' or an unknown entity is kept as text. Blanks that
-    // are all an element holds are its text; blanks beside child elements are
-    // layout.
+    // children. A stray '&' or an unknown entity is kept as text. A leaf's text
+    // is all of its character data, in order, blank pieces included, whatever
+    // comments or processing instructions stand between the pieces; blanks
+    // beside child elements are layout.
     static XMLItem documentToRoot(std::istream& in);
 
     // Fills items with the direct child elements of the slice, in document order.
@@ -73,7 +74,9 @@ public:
 
     // Writes the element named by object.getName() around what object.write
     // produces, the content one tab deeper; returns what object.write reports.
-    // An object with an empty name is written without tags.
+    // An object with an empty name is written without tags. The element reaches
+    // the stream only whole: when a leaf inside it is refused, the exception
+    // passes on and the stream holds what it held before the call.
     static bool writeNestedNode(std::ostream* doc, XMLSerializable* object, unsigned indent);
     static bool writeNestedNode(std::ostream* doc, XMLSerializable& object, unsigned indent);
 
@@ -110,6 +113,8 @@ public:
     }
 
 private:
+    // The element, as writeNestedNode writes it, straight into the stream.
+    static bool writeElement(std::ostream* doc, XMLSerializable& object, unsigned indent);
     static void writeLeafText(std::ostream* doc, const std::string& name, std::string_view text,
                               const std::vector<XMLNodeAttribute>* attributes, unsigned indent);
 };
