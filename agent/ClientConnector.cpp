@@ -5,7 +5,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "ClientException.h"
 #include "XMLSerializer.h"
 #include "Xml_Connection.h"
 
@@ -47,13 +46,37 @@ XMLItem rootOf(const std::string& datagram)
 
 }  // namespace
 
+std::string ClientConnector::parametersMessage(const ConnectionParameters& params)
+{
+    ClientToServerParameters own;
+    own.mRcId = params.rcId();
+    own.mVtId = params.vtId();
+    own.mTeamName = params.teamname();
+    own.mNickName = params.nickname();
+    own.mMovementMode = params.movementMode();
+    std::ostringstream text;
+    XMLSerializer::writeNestedNode(&text, &own, 0);
+    return text.str();
+}
+
+ClientException ClientConnector::failure() const
+{
+    std::ostringstream message;
+    message << "Could not connect to " << mHost << ":" << mPort << " after " << mTries << " tries";
+    return ClientException(message.str());
+}
+
 ServerProperties ClientConnector::ConnectToServer(const ConnectionParameters& params)
 {
-    mUdpConnection->sendConnectionRequest(generateMsgConnectServer(params));
+    const bool requestSent = mUdpConnection->sendConnectionRequest(generateMsgConnectServer(params));
 
     int remaining = mTries;
     std::cout << "Trying " << remaining << " times " << std::endl;
     std::cout << "Sleeping " << mRetryTime << " usecs" << std::endl;
+    // A message that the link refused to send never reaches the server: the
+    // handshake has failed, whatever else comes.
+    if (!requestSent)
+        throw failure();
 
     // Waiting for the connect answer, then for the description, then for the
     // parameters.
@@ -69,23 +92,16 @@ ServerProperties ClientConnector::ConnectToServer(const ConnectionParameters& pa
             } else if (phase == AwaitDescription) {
                 ServerToClientConnect description;
                 description.read(rootOf(mUdpConnection->getData()));
-                mUdpConnection->sendConnectionResponse(true);
+                if (!mUdpConnection->sendConnectionResponse(true))
+                    throw failure();
                 std::cout << "Sent connection responde to server, waiting for parameters" << std::endl;
                 phase = AwaitParameters;
             } else {
                 ServerToClientParameters parameters;
                 parameters.read(rootOf(mUdpConnection->getData()));
                 std::cout << "Received parameters from server" << std::endl;
-
-                ClientToServerParameters own;
-                own.mRcId = params.rcId();
-                own.mVtId = params.vtId();
-                own.mTeamName = params.teamname();
-                own.mNickName = params.nickname();
-                own.mMovementMode = params.movementMode();
-                std::ostringstream text;
-                XMLSerializer::writeNestedNode(&text, &own, 0);
-                mUdpConnection->sendConnectionRequest(text.str());
+                if (!mUdpConnection->sendConnectionRequest(parametersMessage(params)))
+                    throw failure();
                 return ServerProperties(parameters.mProps);
             }
         }
@@ -96,8 +112,5 @@ ServerProperties ClientConnector::ConnectToServer(const ConnectionParameters& pa
         // A negative retry time sleeps not at all rather than for an hour.
         usleep(mRetryTime > 0 ? static_cast<useconds_t>(mRetryTime) : 0);
     }
-
-    std::ostringstream message;
-    message << "Could not connect to " << mHost << ":" << mPort << " after " << mTries << " tries";
-    throw ClientException(message.str());
+    throw failure();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Client.h"
+#include "ClientException.h"
 #include "Connection.h"
 
 // Runs the six-message handshake with the game server and owns the creation of
@@ -24,12 +25,19 @@ public:
     Connection* getConnection();  // not owned by the caller
 
     // Runs the handshake and returns the server's parameter table; throws
-    // ClientException when the budget runs out.
+    // ClientException when the budget runs out or the link refuses to send
+    // one of the agent's messages.
     ServerProperties ConnectToServer(const ConnectionParameters& params);
+
+    // The agent's parameters, the handshake's last message, as it is sent
+    // (without the NUL that the link adds).
+    static std::string parametersMessage(const ConnectionParameters& params);
 
 private:
     // The connect request; the parameters are not part of it.
     std::string generateMsgConnectServer(const ConnectionParameters& params);
+    // The handshake's failure, naming the server and the whole budget.
+    ClientException failure() const;
 
     Connection* mUdpConnection;  // created here, never freed
     std::string mHost;

@@ -11,6 +11,7 @@
 #include "Client.h"
 #include "ClientConnector.h"
 #include "ClientException.h"
+#include "Connection.h"
 #include "Properties.h"
 #include "PropertyReader.h"
 #include "Run.h"
@@ -43,6 +44,35 @@ std::string messageText(const Properties& props, const std::string& key)
     if (const char* fault = whyXmlCannotCarry(value))
         throw ClientException("The value of " + key + " " + fault + ", so no message can carry it");
     return value;
+}
+
+// Whether the handshake's last message, the agent's parameters, fits one
+// datagram with the NUL that the link adds.
+bool fitsOneDatagram(const ConnectionParameters& params)
+{
+    return ClientConnector::parametersMessage(params).size() + 1 <= Connection::kPacketSize;
+}
+
+// A name that would make the agent's parameters longer than one datagram ends
+// start-up here, before any datagram goes out, rather than leave the server
+// without the agent's parameters when the link refuses to send them. The
+// length is that of the message as it is written, escapes included. The line
+// names the key that does not fit even beside an empty other one, the
+// nickname first, or both when only together they do not fit.
+void checkParametersFit(const ConnectionParameters& params)
+{
+    if (fitsOneDatagram(params))
+        return;
+    const std::string fault = ": the parameters message would not fit one datagram";
+    ConnectionParameters nicknameAlone = params;
+    nicknameAlone.teamname("");
+    if (!fitsOneDatagram(nicknameAlone))
+        throw ClientException("The value of NICK_NAME is too long" + fault);
+    ConnectionParameters teamnameAlone = params;
+    teamnameAlone.nickname("");
+    if (!fitsOneDatagram(teamnameAlone))
+        throw ClientException("The value of TEAMNAME is too long" + fault);
+    throw ClientException("The values of NICK_NAME and TEAMNAME are too long together" + fault);
 }
 
 void printLine(const std::string& text) { std::cout << text << std::endl; }
@@ -95,6 +125,7 @@ int main(int argc, char* argv[])
         params.vtId(convert_to<int>(props.Get("VT_ID")));
         params.rcId(convert_to<int>(props.Get("RC_ID")));
         params.movementMode("wheel_velocities");
+        checkParametersFit(params);
 
         int tries = convert_to<int>(props.Get("TRIES"));
         int sleep = convert_to<int>(props.Get("SLEEP"));  // microseconds

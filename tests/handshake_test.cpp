@@ -55,7 +55,7 @@ ConnectionParameters robot()
 // Runs the handshake against host:port with the budget (tries, retry time in
 // microseconds; none keeps the connector's default).
 Outcome connect(const std::string& host, int port, std::optional<int> tries = std::nullopt,
-                std::optional<int> sleepMicros = std::nullopt)
+                std::optional<int> sleepMicros = std::nullopt, const ConnectionParameters& params = robot())
 {
     ClientConnector connector(host, port);
     // The connector never frees its link; the test does, once it is done.
@@ -64,7 +64,6 @@ Outcome connect(const std::string& host, int port, std::optional<int> tries = st
         connector.tries(*tries);
     if (sleepMicros)
         connector.retryTime(*sleepMicros);
-    const ConnectionParameters params = robot();
     Outcome outcome;
     CaptureStdout();
     const auto start = std::chrono::steady_clock::now();
@@ -307,16 +306,38 @@ TEST(Handshake, BlueTableNamesTheServerPortForBlue)
     EXPECT_EQ(server.port() + 1, outcome.properties->GetInt("port_team_yellow"));
 }
 
-TEST(Handshake, LinkThatDidNotComeUpEndsWithTheBudget)
+// A link that did not come up refuses the connect request, which can then
+// bring no answer: the handshake fails at once rather than wait out a budget
+// of 2 s, and its error names the whole budget.
+TEST(Handshake, LinkThatDidNotComeUpFailsAtItsRequest)
 {
     testing::internal::CaptureStderr();
-    const Outcome outcome = connect("256.256.256.256", 4000, 2, 1000);
+    const Outcome outcome = connect("256.256.256.256", 4000, 200, 10000);
     const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(0u, err.rfind("SDLNet_ResolveHost(256.256.256.256,4000) ", 0)) << err;
     EXPECT_FALSE(outcome.properties.has_value());
-    EXPECT_EQ("Could not connect to 256.256.256.256:4000 after 2 tries", outcome.error);
-    EXPECT_EQ(opening(2, 1000), outcome.out);
+    EXPECT_EQ("Could not connect to 256.256.256.256:4000 after 200 tries", outcome.error);
+    EXPECT_EQ(opening(200, 10000), outcome.out);
+    EXPECT_LT(outcome.took, 1s);
+}
+
+// The link refuses a text longer than one datagram holds. When it refuses the
+// agent's parameters, the server never got them: the handshake has failed,
+// and no table comes back as if it had succeeded.
+TEST(Handshake, RefusedParametersFailTheHandshake)
+{
+    ScriptedServer server;
+    ConnectionParameters params = robot();
+    params.nickname(std::string(Connection::kPacketSize, 'n'));
+    const Outcome outcome = connect("127.0.0.1", server.port(), std::nullopt, std::nullopt, params);
+
+    EXPECT_FALSE(outcome.properties.has_value());
+    EXPECT_EQ("Could not connect to 127.0.0.1:" + std::to_string(server.port()) + " after 20 tries",
+              outcome.error);
+    EXPECT_EQ(opening(20, 5000) + kAnswered + kConfirmed + kParameters, outcome.out);
+    EXPECT_FALSE(server.waitForHandshake(200ms));
+    EXPECT_EQ(2u, server.received().size());
 }
 
 TEST(ClientConnector, DefaultBudget)

@@ -11,6 +11,7 @@
 
 #include "AgentGame.h"
 #include "AgentProcess.h"
+#include "Connection.h"
 #include "SceneBuilder.h"
 #include "ScriptedServer.h"
 #include "UsageText.h"
@@ -475,6 +476,7 @@ TEST_P(UncarriedName, EndsStartUpBeforeAnyDatagram)
 }
 
 const std::string kCannotCarry = ", so no message can carry it\n";
+const std::string kTooLong = ": the parameters message would not fit one datagram\n";
 
 INSTANTIATE_TEST_SUITE_P(
     MainLoopStartUp, UncarriedName,
@@ -522,8 +524,69 @@ INSTANTIATE_TEST_SUITE_P(
                           {},
                           "The value of NICK_NAME holds a control character other than tab, line feed and "
                           "carriage return" +
-                              kCannotCarry}),
+                              kCannotCarry},
+        // Each '&' is written as "&amp;": 800 of them take 4000 bytes of the
+        // 4096 that one datagram carries, 800 letters would fit.
+        UncarriedNameCase{"EscapedNickNameTooLong",
+                          std::string(800, '&'),
+                          "testers",
+                          {},
+                          "The value of NICK_NAME is too long" + kTooLong},
+        UncarriedNameCase{"TeamNameTooLong",
+                          "tester",
+                          std::string(3950, 't'),
+                          {},
+                          "The value of TEAMNAME is too long" + kTooLong},
+        UncarriedNameCase{"NickNameOptionTooLong",
+                          "tester",
+                          "testers",
+                          {"-n", std::string(4000, 'n')},
+                          "The value of NICK_NAME is too long" + kTooLong},
+        UncarriedNameCase{"TooLongOnlyTogether",
+                          std::string(2000, 'n'),
+                          std::string(2000, 't'),
+                          {},
+                          "The values of NICK_NAME and TEAMNAME are too long together" + kTooLong},
+        UncarriedNameCase{"NickNameNamedWhenBothAreTooLong",
+                          std::string(4000, 'n'),
+                          std::string(4000, 't'),
+                          {},
+                          "The value of NICK_NAME is too long" + kTooLong}),
     [](const ::testing::TestParamInfo<UncarriedNameCase>& info) { return info.param.label; });
+
+// The parameters datagram of rc id 1, vt id 1 and an empty team name with the
+// nickname given as it is written, with its NUL.
+std::string parametersDatagram(const std::string& writtenNickname)
+{
+    return "<parameters>\n\t<rc_id>1</rc_id>\n\t<vt_id>1</vt_id>\n\t<nickname>" + writtenNickname +
+           "</nickname>\n\t<teamname/>\n\t<movement_mode>wheel_velocities</movement_mode>\n"
+           "</parameters>" +
+           '\0';
+}
+
+// The longest nickname that fits: its parameters fill the 4096 bytes of one
+// datagram exactly, and the handshake completes. One character more, and
+// start-up ends before any datagram. The nickname ends with an '&', so that
+// its escape is counted in full.
+TEST(MainLoopStartUp, LongestNameThatFitsOneDatagramCompletesTheHandshake)
+{
+    const std::size_t room = Connection::kPacketSize - parametersDatagram("").size();
+    const std::string fits = std::string(room - 5, 'n') + "&";
+    ScriptedServer server;
+    AgentProcess agent(kProgram, agentConfigIni(server.port(), kTries, kSleep, 1, 1, fits, ""));
+    ASSERT_TRUE(server.waitForHandshake(milliseconds(5000))) << agent.outputSoFar();
+    EXPECT_EQ(server.agentParameters(), parametersDatagram(std::string(room - 5, 'n') + "&amp;"));
+    EXPECT_EQ(server.agentParameters().size(), 4096u);
+    server.sendToAgent(bareWorldState(true, "time over"));
+    EXPECT_EQ(agent.wait(std::chrono::seconds(5)).status, 0);
+
+    ScriptedServer silent;
+    AgentProcess tooLong(kProgram, agentConfigIni(silent.port(), kTries, kSleep, 1, 1, "n" + fits, ""));
+    const AgentResult result = tooLong.wait(std::chrono::seconds(5));
+    EXPECT_EQ(result.status, 255);
+    EXPECT_EQ(result.out, "The value of NICK_NAME is too long" + kTooLong);
+    EXPECT_EQ(silent.receivedCount(), 0u);
+}
 
 // Every character that XML carries goes out as it was configured, markup
 // characters escaped: several bytes of UTF-8, blanks, a tab, and what looks
