@@ -73,8 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
         BallCase{"NegativeDistanceModulo", "<ball><dist>-1</dist></ball>", 4294967295u, 0.125f},
         BallCase{"LastRepeatCounts", "<ball><dist>1</dist><dist>2</dist></ball>", 2, 0.125f},
         // The distance is an integer: the number ends at the '.'.
-        BallCase{"DistanceReadAsInteger", "<ball><dist>2.5e2</dist></ball>", 2, 0.125f}),
+        BallCase{"DistanceReadAsInteger", "<ball><dist>2.5e2</dist></ball>", 2, 0.125f},
+        // The angle is read as a float and then converted in double: a text
+        // beyond a float reads as 0, and one within it is rounded to a float
+        // first (see BallAngle.TheRoundedRowTellsAFloatReadingFromADoubleOne).
+        BallCase{"AngleBeyondAFloatReadsAsZero", "<ball><angle>1e39</angle></ball>", 777, 0.0f},
+        BallCase{"AngleRoundedToAFloatFirst", "<ball><angle>-88.175151</angle></ball>", 777,
+                 floatRadians(-88.175151f)}),
     [](const testing::TestParamInfo<BallCase>& info) { return std::string(info.param.name); });
+
+// The row AngleRoundedToAFloatFirst tells the two readings apart: the same
+// text read as a double and converted gives another float.
+TEST(BallAngle, TheRoundedRowTellsAFloatReadingFromADoubleOne)
+{
+    EXPECT_NE(floatRadians(-88.175151f), static_cast<float>(-88.175151 * kPi / 180));
+}
 
 // ---- Teammates and opponents ---------------------------------------------
 
