@@ -99,6 +99,25 @@ TEST_F(Goalkeeper, HalfwayLineStartsTheWaiting)
     EXPECT_NEAR(run.ball2.y, -5, 1) << "no sample while waiting";
 }
 
+// A ball on the halfway line itself is in the own half: both goalkeepers take
+// a new sample, and with the ball at their feet they kick it rather than walk
+// back to the waiting place. A robot at the centre sees the four corners at
+// one distance, which places it at (0, 0) exactly, and a ball at distance 0
+// lies exactly where the robot stands.
+TEST_F(Goalkeeper, BallOnTheHalfwayLineIsTracked)
+{
+    for (bool penalty : {false, true}) {
+        const char* keeper = penalty ? "penalty_goalie" : "goalie";
+        pass({0, -1770}, 0, {100, -1000}, penalty);
+        pass({0, 0}, 90, {0, 0}, penalty);
+        ASSERT_EQ(world.getGlobalPosOfBall().y, 0.0) << "the scene puts the ball just off the line";
+        EXPECT_NEAR(run.ball1.y, -1000, 1) << keeper;
+        EXPECT_EQ(run.ball2.x, 0.0) << keeper;
+        EXPECT_EQ(run.ball2.y, 0.0) << keeper;
+        EXPECT_EQ(skillcheck::pending(player).kind, KICK) << keeper;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Tracking
 

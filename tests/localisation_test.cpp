@@ -309,6 +309,32 @@ TEST(Transforms, TheBallAndTheRobotsFollowThePoseOfEachMessage)
     }
 }
 
+// A teammate and an opponent may come with the same uid: each side keeps its
+// own frame point, whichever side is asked first, and asked again.
+TEST(Transforms, ATeammateAndAnOpponentOfOneUidKeepTheirOwnPoints)
+{
+    const cartesian_t mate{-800, 600};
+    const cartesian_t opponent{900, -400};
+    const SceneBuilder s = scene(TEAM_YELLOW, {300, -200}, 90).teammate(3, mate).opponent(3, opponent);
+    WorldData world(0, 1, TEAM_YELLOW);
+    for (bool mateFirst : {true, false}) {
+        ASSERT_TRUE(loadScene(world, s));
+        const cartesian_t first = mateFirst ? world.getGlobalPosOfTeammate(3) : world.getGlobalPosOfOpp(3);
+        const cartesian_t second = mateFirst ? world.getGlobalPosOfOpp(3) : world.getGlobalPosOfTeammate(3);
+        const cartesian_t again = mateFirst ? world.getGlobalPosOfTeammate(3) : world.getGlobalPosOfOpp(3);
+        EXPECT_EQ(again.x, first.x);
+        EXPECT_EQ(again.y, first.y);
+        const cartesian_t& gotMate = mateFirst ? first : second;
+        const cartesian_t& gotOpponent = mateFirst ? second : first;
+        const char* order = mateFirst ? "teammate first" : "opponent first";
+        // Robots come in whole degrees: half a degree at 1.2 m is 11 mm.
+        EXPECT_NEAR(gotMate.x, mate.x, 15) << order;
+        EXPECT_NEAR(gotMate.y, mate.y, 15) << order;
+        EXPECT_NEAR(gotOpponent.x, opponent.x, 15) << order;
+        EXPECT_NEAR(gotOpponent.y, opponent.y, 15) << order;
+    }
+}
+
 // Two messages in which no heading is ever valid give the very same heading,
 // 0: the point ahead still follows the position of each message.
 TEST(Transforms, TheSameVectorFollowsThePositionUnderTheSameHeading)

@@ -188,11 +188,20 @@ struct HalfCase {
 
 class BackHolder : public MatchPlay, public ::testing::WithParamInterface<HalfCase> {};
 
-// A role 1 or 2 holder carries the ball only in the own half (y < 0).
+// A role 1 or 2 holder carries the ball only in the own half (y < 0); on the
+// halfway line it heads for its strategic position. The robot stands at the
+// centre, where it sees the four corners at one distance and is placed at
+// (0, 0) exactly, with the ball straight ahead of or behind it, so that a
+// ball at its feet lies exactly on the line.
 TEST_P(BackHolder, CarriesOnlyInTheOwnHalf)
 {
+    const double ballY = GetParam().ballY;
     for (int id : {1, 2}) {
-        load(scene(id, {0, 0}, 90, {25, GetParam().ballY}).teammate(id == 1 ? 2 : 1, {600, -900}));
+        load(scene(id, {0, 0}, 90, {0, ballY}).teammate(id == 1 ? 2 : 1, {600, -900}));
+        // The ball is seen on the side of the line that the case names, or exactly on it.
+        const double seenY = world.getGlobalPosOfBall().y;
+        ASSERT_EQ((seenY > 0) - (seenY < 0), (ballY > 0) - (ballY < 0))
+            << "the ball is seen at y = " << seenY;
         run.playOnBehave(world, player);
         BasicPlayer oracle(TEAM_BLUE);
         oracle.setWorldData(&world);
@@ -206,7 +215,9 @@ TEST_P(BackHolder, CarriesOnlyInTheOwnHalf)
 }
 
 INSTANTIATE_TEST_SUITE_P(BallY, BackHolder,
-                         ::testing::Values(HalfCase{"OwnHalf", -6, true}, HalfCase{"OpponentHalf", 6, false}),
+                         ::testing::Values(HalfCase{"OwnHalf", -6, true},
+                                           HalfCase{"OnTheHalfwayLine", 0, false},
+                                           HalfCase{"OpponentHalf", 6, false}),
                          caseName<HalfCase>);
 
 // ---------------------------------------------------------------------------

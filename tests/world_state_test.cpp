@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ClientException.h"
+#include "SceneBuilder.h"
+#include "WorldData.h"
 #include "XMLSerializer.h"
 #include "Xml_ServerMessage.h"
 
@@ -71,8 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
         BallCase{"NegativeDistanceModulo", "<ball><dist>-1</dist></ball>", 4294967295u, 0.125f},
         BallCase{"LastRepeatCounts", "<ball><dist>1</dist><dist>2</dist></ball>", 2, 0.125f},
         // The distance is an integer: the number ends at the '.'.
-        BallCase{"DistanceReadAsInteger", "<ball><dist>2.5e2</dist></ball>", 2, 0.125f}),
+        BallCase{"DistanceReadAsInteger", "<ball><dist>2.5e2</dist></ball>", 2, 0.125f},
+        // The angle is read as a float and then converted in double: a text
+        // beyond a float reads as 0, and one within it is rounded to a float
+        // first (see BallAngle.TheRoundedRowTellsAFloatReadingFromADoubleOne).
+        BallCase{"AngleBeyondAFloatReadsAsZero", "<ball><angle>1e39</angle></ball>", 777, 0.0f},
+        BallCase{"AngleRoundedToAFloatFirst", "<ball><angle>-88.175151</angle></ball>", 777,
+                 floatRadians(-88.175151f)}),
     [](const testing::TestParamInfo<BallCase>& info) { return std::string(info.param.name); });
+
+// The row AngleRoundedToAFloatFirst tells the two readings apart: the same
+// text read as a double and converted gives another float.
+TEST(BallAngle, TheRoundedRowTellsAFloatReadingFromADoubleOne)
+{
+    EXPECT_NE(floatRadians(-88.175151f), static_cast<float>(-88.175151 * kPi / 180));
+}
 
 // ---- Teammates and opponents ---------------------------------------------
 
@@ -360,6 +375,24 @@ const std::string kRobots =
     "<teamMate><id>2</id><nickname>cid</nickname><status>lost</status><dist>5</dist></teamMate>"
     "<opponent><id>7</id></opponent>";
 
+// Three teammates, then three opponents: on each side the first is seen at a
+// distance and an angle, the second lacks the distance, the third the angle.
+const std::string kRobotsLackingDistanceOrAngle =
+    "<teamMate><id>1</id><status>found</status><dist>300</dist><angle>-90</angle></teamMate>"
+    "<teamMate><id>2</id><status>found</status><angle>30</angle></teamMate>"
+    "<teamMate><id>3</id><status>found</status><dist>500</dist></teamMate>"
+    "<opponent><id>6</id><status>found</status><dist>900</dist><angle>60</angle></opponent>"
+    "<opponent><id>7</id><status>found</status><angle>-45</angle></opponent>"
+    "<opponent><id>8</id><status>found</status><dist>200</dist></opponent>";
+
+// The robot is found and seen at that distance (mm) and angle (radians).
+void expectSeenAt(const Agent& robot, double length, double angle)
+{
+    ASSERT_TRUE(robot.found()) << "uid " << robot.uid();
+    EXPECT_EQ(robot.position().position.length, length) << "uid " << robot.uid();
+    EXPECT_EQ(robot.position().position.angle, angle) << "uid " << robot.uid();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, MessageReading,
     testing::Values(
@@ -464,6 +497,17 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(opponents[1].uid(), 7);
                         EXPECT_FALSE(m.isAgentFound(2));
                         EXPECT_TRUE(m.isAgentFound(6));
+                    }},
+        // Each robot starts from the element's defaults: a distance or an
+        // angle it lacks is 0, not that of the robot of its side before it.
+        MessageCase{"RobotsLackingDistanceOrAngleKeepZero", kRobotsLackingDistanceOrAngle, true,
+                    [](const WorldDataApplication& m) {
+                        const AgentList all = m.All();
+                        ASSERT_EQ(all.size(), 6u);
+                        expectSeenAt(all[1], 0, 30.0 * kPi / 180);
+                        expectSeenAt(all[2], 500, 0);
+                        expectSeenAt(all[4], 0, -45.0 * kPi / 180);
+                        expectSeenAt(all[5], 200, 0);
                     }},
         MessageCase{"BallScoreAndEcho",
                     "<ball><dist>800</dist><angle>-12.5</angle></ball>"
@@ -580,6 +624,31 @@ TEST(MessageReset, ReadingAgainWithoutResetAccumulates)
     message = WorldDataApplication();
     EXPECT_TRUE(message.mFlags.empty());
     EXPECT_TRUE(message.All().empty());
+}
+
+// A robot that lacks its distance and angle takes nothing from the same
+// robot in the message that the world model read before.
+TEST(MessageReset, ARobotTakesNothingFromTheMessageBefore)
+{
+    WorldData world(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(
+        loadScene(world,
+                  "<worldData>"
+                  "<teamMate><id>2</id><status>found</status><dist>300</dist><angle>-90</angle></teamMate>"
+                  "<opponent><id>7</id><status>found</status><dist>900</dist><angle>60</angle></opponent>"
+                  "</worldData>"));
+    EXPECT_EQ(world.ax_teammate(2).length, 300);
+    EXPECT_EQ(world.ax_opponent(7).angle, 60.0 * kPi / 180);
+
+    ASSERT_TRUE(loadScene(world,
+                          "<worldData><teamMate><id>2</id><status>found</status></teamMate>"
+                          "<opponent><id>7</id><status>found</status></opponent></worldData>"));
+    const vector_t mate = world.ax_teammate(2);
+    EXPECT_EQ(mate.length, 0);
+    EXPECT_EQ(mate.angle, 0);
+    const vector_t opponent = world.ax_opponent(7);
+    EXPECT_EQ(opponent.length, 0);
+    EXPECT_EQ(opponent.angle, 0);
 }
 
 TEST(MessageLookUps, FlagsAndRobots)
