@@ -12,15 +12,6 @@
 #include "WorldData.h"
 #include "XMLSerializer.h"
 
-namespace {
-
-const double kPi = 3.141592653589793;
-
-double toDegrees(double radians) { return radians * 180 / kPi; }
-double toRadians(double degrees) { return degrees * kPi / 180; }
-
-}  // namespace
-
 BasicPlayer::BasicPlayer(hyTeam myTeam)
     : pConnection(nullptr), mCmd(), mTeam(myTeam), mWorldData(nullptr), back(0)
 {
@@ -118,11 +109,11 @@ void BasicPlayer::ax_curve_right3(int back)
 const BasicPlayer::GoToTable& BasicPlayer::goToSlowTable()
 {
     static const GoToTable table = {
-        {150, {{deg(15), curve2()}}, straight(130)},
-        {70, {{deg(15), curve2()}}, straight(100)},
+        {150, {{toRadians(15), curve2()}}, straight(130)},
+        {70, {{toRadians(15), curve2()}}, straight(100)},
         {65, {}, straight(31)},
-        {20, {{deg(30), pivot(31)}, {deg(10), curve3()}}, straight(60)},
-        {10, {{deg(5), pivot(31)}}, straight(60)},
+        {20, {{toRadians(30), pivot(31)}, {toRadians(10), curve3()}}, straight(60)},
+        {10, {{toRadians(5), pivot(31)}}, straight(60)},
         {restOfDistances, {}, stopCell()},
     };
     return table;
@@ -131,11 +122,11 @@ const BasicPlayer::GoToTable& BasicPlayer::goToSlowTable()
 const BasicPlayer::GoToTable& BasicPlayer::goToGoalieSlowTable()
 {
     static const GoToTable table = {
-        {150, {{deg(15), curve2()}}, straight(130)},
-        {70, {{deg(15), curve2()}}, straight(130)},
+        {150, {{toRadians(15), curve2()}}, straight(130)},
+        {70, {{toRadians(15), curve2()}}, straight(130)},
         {65, {}, straight(60)},
-        {20, {{deg(30), pivot(60)}, {deg(10), curve3()}}, straight(100)},
-        {10, {{deg(5), pivot(60)}}, straight(100)},
+        {20, {{toRadians(30), pivot(60)}, {toRadians(10), curve3()}}, straight(100)},
+        {10, {{toRadians(5), pivot(60)}}, straight(100)},
         {restOfDistances, {}, stopCell()},
     };
     return table;
@@ -257,11 +248,11 @@ void BasicPlayer::goToForwardOnly(vector_t v, const GoToThreshold& turn, const G
 void BasicPlayer::ax_go_to_original(vector_t v)
 {
     // clang-format off
-    static const GoToThreshold turn = {deg(90), wheels(60, -60)};   // ax_turn_right / ax_turn_left
+    static const GoToThreshold turn = {toRadians(90), wheels(60, -60)};  // ax_turn_right / ax_turn_left
     static const GoToTable table = {
-        {150, {{deg(20), wheels(130, 31)}}, straight(130)},           // ax_curve_right / ax_curve_left
-        {50, {{deg(10), wheels(130, 31)}}, straight(31)},
-        {10, {{deg(5), pivot(31)}}, straight(31)},
+        {150, {{toRadians(20), wheels(130, 31)}}, straight(130)},          // ax_curve_right / ax_curve_left
+        {50, {{toRadians(10), wheels(130, 31)}}, straight(31)},
+        {10, {{toRadians(5), pivot(31)}}, straight(31)},
         {restOfDistances, {}, stopCell()},
     };
     // clang-format on
@@ -275,7 +266,7 @@ void BasicPlayer::ax_go_to2(vector_t v)
         {600, {{0.349065850398866, wheels(100, 60)}}, straight(130)},
         {300, {{0.349065850398866, wheels(100, 60)}}, straight(100)},
         {80, {{0.174532925199433, wheels(100, 60)}}, straight(60)},
-        {20, {{deg(5), pivot(50)}}, straight(60)},
+        {20, {{toRadians(5), pivot(50)}}, straight(60)},
         {restOfDistances, {}, stopCell()},
     };
     goToForwardOnly(v, turn, table);

@@ -147,7 +147,6 @@ private:
         double fallbackRate;  // of the last-resort dribble
     };
 
-    static constexpr double deg(double degrees) { return degrees * 3.141592653589793 / 180; }
     static GoToCell wheels(double left, double right) { return {GOTO_WHEELS, left, right}; }
     static GoToCell pivot(double p) { return {GOTO_WHEELS, p, 0}; }
     static GoToCell curve2() { return {GOTO_CURVE2, 0, 0}; }

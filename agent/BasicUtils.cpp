@@ -4,8 +4,6 @@
 
 namespace {
 
-const double kPi = 3.141592653589793;
-
 vector_t fromComponents(double x, double y)
 {
     vector_t result;

@@ -24,6 +24,13 @@ typedef struct agentVector_ {
     int orientation;
 } agentVector;
 
+// Pi, and the turns between degrees and radians, as every part of the agent
+// computes them: multiplied first, then divided, an order that fixes every
+// result to the last bit.
+constexpr double kPi = 3.141592653589793;
+constexpr double toRadians(double degrees) { return degrees * kPi / 180; }
+constexpr double toDegrees(double radians) { return radians * 180 / kPi; }
+
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the name the team colour is known by
 typedef enum _hyteam { TEAM_BLUE = 1, TEAM_YELLOW = 2 } hyTeam;
 

@@ -10,10 +10,6 @@
 
 namespace {
 
-const double kPi = 3.141592653589793;
-
-double toDegrees(double radians) { return radians * 180 / kPi; }
-
 // The straight-line goalkeepers' turns: on one wheel, or on the spot.
 void pivotLeft(BasicPlayer& gPlayer) { gPlayer.ax_set_velocity(0, 30); }
 void pivotRight(BasicPlayer& gPlayer) { gPlayer.ax_set_velocity(30, 0); }

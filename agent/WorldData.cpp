@@ -26,12 +26,6 @@ public:
     }
 };
 
-const double kPi = 3.141592653589793;
-
-double toDegrees(double radians) { return radians * 180 / kPi; }
-
-double toRadians(double degrees) { return degrees * kPi / 180; }
-
 // A distance (mm, never negative) truncated toward zero. One that does not fit
 // an int, or is not a number, stands at INT_MAX, so that the conversion is
 // always defined and any measurable distance still displaces it.
@@ -1009,8 +1003,8 @@ int WorldData::shoot_area()
 
 double WorldData::getBetweenAngles(vector_t vector_1, vector_t vector_2)
 {
-    double a = vector_1.angle * 180 / kPi;
-    double b = vector_2.angle * 180 / kPi;
+    double a = toDegrees(vector_1.angle);
+    double b = toDegrees(vector_2.angle);
     // Both behind the robot, on either side: measured through the back.
     if (std::fabs(a) >= 90 && std::fabs(b) >= 90 && ((a > 0 && b < 0) || (a < 0 && b > 0)))
         return 360 - (std::fabs(a) + std::fabs(b));

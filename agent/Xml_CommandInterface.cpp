@@ -1,5 +1,6 @@
 #include "Xml_CommandInterface.h"
 
+#include "BasicUtils.h"
 #include "XMLItem.h"
 #include "XMLSerializer.h"
 
@@ -100,7 +101,7 @@ void Command::setKick(double angle, double strength)
     mCommandType.mCommandName = "kick";
     mCommandType.mCommandEnum = KICK;
     // Radians to degrees: multiply first, then divide.
-    mCommandType.mdAngle = static_cast<float>(angle * 180 / 3.141592653589793);
+    mCommandType.mdAngle = static_cast<float>(toDegrees(angle));
     mCommandType.mStrength = static_cast<float>(strength);
 }
 

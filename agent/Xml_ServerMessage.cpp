@@ -16,9 +16,6 @@ namespace {
 // The mark after an angle in the diagnostic texts: º, U+00BA, in UTF-8.
 const char* const kAngleMark = "\xC2\xBA";
 
-// Degrees from the message to radians, multiplying first, in double precision.
-double radiansFrom(double degrees) { return degrees * 3.141592653589793 / 180; }
-
 // An integer of the message kept in an unsigned 32-bit field, modulo 2^32.
 std::uint32_t modulo32(int value) { return static_cast<std::uint32_t>(value); }
 
@@ -72,7 +69,7 @@ bool BallInfo::read(const ZQDocumentSlice& slice)
         if (child.isNamed("dist"))
             mDist = modulo32(child.getContent_int(kNoText));
         else if (child.isNamed("angle"))
-            mAngle = static_cast<float>(radiansFrom(child.getContent_float(kNoText)));
+            mAngle = static_cast<float>(toRadians(child.getContent_float(kNoText)));
     }
     return true;
 }
@@ -98,7 +95,7 @@ bool RobotElement::read(const ZQDocumentSlice& slice)
         else if (child.isNamed("dist"))
             mDist = modulo32(child.getContent_int(kNoText));
         else if (child.isNamed("angle"))
-            mAngle = radiansFrom(static_cast<double>(child.getContent_int(kNoText)));
+            mAngle = toRadians(static_cast<double>(child.getContent_int(kNoText)));
         else if (child.isNamed("orientation"))
             mOrientation = modulo32(child.getContent_int(kNoText));
     }
@@ -128,7 +125,7 @@ bool Flag::read(const ZQDocumentSlice& slice)
         else if (child.isNamed("dist"))
             mDist = modulo32(truncatedToInt32(child.getContent_float(kNoText)));
         else if (child.isNamed("angle"))
-            mAngle = static_cast<float>(radiansFrom(child.getContent_float(kNoText)));
+            mAngle = static_cast<float>(toRadians(child.getContent_float(kNoText)));
     }
     return true;
 }

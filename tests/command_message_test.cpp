@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "BasicUtils.h"
 #include "XMLSerializer.h"
 #include "Xml_CommandInterface.h"
 
 namespace {
-
-const double kPi = 3.141592653589793;
 
 std::string written(Command& command)
 {

@@ -6,8 +6,6 @@
 
 namespace {
 
-const double kPi = 3.141592653589793;
-
 vector_t polar(double length, double angle) { return vector_t{length, angle}; }
 
 cartesian_t point(double x, double y) { return cartesian_t{x, y}; }
@@ -19,6 +17,25 @@ struct PolarCase {
     double length;
     double angle;
 };
+
+// Pi as the agent writes it, and its turns between degrees and radians:
+// multiplied first, then divided. Each value below comes out another double
+// in another order (by pi / 180 at once, or divided first), and usable where
+// a steering table needs a constant.
+TEST(Geometry, PiAndTheTurnsBetweenDegreesAndRadians)
+{
+    static_assert(kPi == 3.141592653589793, "pi to the last digit the agent writes");
+    constexpr double fifteenDegrees = toRadians(15);
+    EXPECT_EQ(fifteenDegrees, 0.2617993877991494);
+    for (double degrees : {3.0, 89.0, 143.13, -28.6}) {
+        SCOPED_TRACE(degrees);
+        EXPECT_EQ(toRadians(degrees), degrees * 3.141592653589793 / 180);
+    }
+    for (double radians : {0.1, 0.7, 1.1, 1.93}) {
+        SCOPED_TRACE(radians);
+        EXPECT_EQ(toDegrees(radians), radians * 180 / 3.141592653589793);
+    }
+}
 
 TEST(Geometry, SumAddsTheCartesianComponents)
 {

@@ -171,7 +171,7 @@ TEST_P(StraightBand, TurnsAtTheFacingTolerance)
         // The ball within 100 mm keeps the robot off its line from returning.
         const cartesian_t ball = {c.me.x, nominalLine(k) + c.me.y + 90};
         load(keeperScene(k, c.me, 0, ball, 30));
-        const double seenFacingPlusX = local({400, line(k)}).angle * 180 / skillcheck::kPi;
+        const double seenFacingPlusX = toDegrees(local({400, line(k)}).angle);
         const double heading = std::fmod(c.seenAt - seenFacingPlusX + 360, 360);
         load(keeperScene(k, c.me, heading, ball, 30));
         (run.*k.keeper)(world, player);

@@ -26,7 +26,6 @@
 
 namespace {
 
-const double kPi = 3.141592653589793;
 const double kWidth = 3000;
 const double kLength = 4000;
 const double kGoalWidth = 1000;

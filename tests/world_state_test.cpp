@@ -13,8 +13,6 @@
 
 namespace {
 
-const double kPi = 3.141592653589793;
-
 XMLItem rootOf(const std::string& text)
 {
     std::istringstream in(text);

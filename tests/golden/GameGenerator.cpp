@@ -16,8 +16,6 @@ namespace golden {
 
 namespace {
 
-const double kPi = 3.141592653589793;
-
 // The shared generator, with the draws that the games take from it.
 class Random : public SplitMix64 {
 public:

@@ -9,8 +9,6 @@
 
 namespace {
 
-const double kPi = 3.141592653589793;
-
 std::string fixed(double value, int decimals)
 {
     char text[64];

@@ -16,10 +16,8 @@
 
 namespace skillcheck {
 
-const double kPi = 3.141592653589793;
-
-// Degrees to radians the way the agent converts them.
-inline double rad(double degrees) { return degrees * kPi / 180; }
+// The tables' short name for the agent's conversion of degrees to radians.
+inline double rad(double degrees) { return toRadians(degrees); }
 
 // What a pending command says, kind by kind.
 struct Pending {

@@ -5,10 +5,15 @@ void BasicPlayer::ax_go_to(vector_t v)
 {
     // clang-format off
     static const GoToTable table = {
-        {150, {{deg(60), wheels(130, 90)}, {deg(30), wheels(100, 60)}, {deg(15), wheels(90, 50)}}, straight(130)},
-        {70, {{deg(60), wheels(95, 45)}, {deg(35), wheels(90, 31)}, {deg(15), curve2()}}, straight(100)},
-        {20, {{deg(25), curve2()}, {deg(10), curve3()}}, straight(80)},
-        {10, {{deg(5), wheels(41, 31)}}, straight(60)},
+        {150, {{toRadians(60), wheels(130, 90)},
+               {toRadians(30), wheels(100, 60)},
+               {toRadians(15), wheels(90, 50)}}, straight(130)},
+        {70,  {{toRadians(60), wheels(95, 45)},
+               {toRadians(35), wheels(90, 31)},
+               {toRadians(15), curve2()}},       straight(100)},
+        {20,  {{toRadians(25), curve2()},
+               {toRadians(10), curve3()}},       straight(80)},
+        {10,  {{toRadians(5),  wheels(41, 31)}}, straight(60)},
         {restOfDistances, {}, stopCell()},
     };
     // clang-format on

@@ -5,9 +5,9 @@
 void BasicPlayer::ax_go_to_quick(vector_t v)
 {
     static const GoToTable table = {
-        {150, {{deg(20), curve2()}}, straight(130)},
-        {50, {{deg(10), curve2()}}, straight(60)},
-        {10, {{deg(5), pivot(60)}}, straight(100)},
+        {150, {{toRadians(20), curve2()}}, straight(130)},
+        {50, {{toRadians(10), curve2()}}, straight(60)},
+        {10, {{toRadians(5), pivot(60)}}, straight(100)},
         {restOfDistances, {}, stopCell()},
     };
     if (!bringIntoHalfTurn(v.angle)) {
@@ -15,10 +15,10 @@ void BasicPlayer::ax_go_to_quick(vector_t v)
         return;
     }
     const double a = v.angle;
-    if ((-deg(120) < a && a < -deg(60)) || (deg(60) < a && a < deg(120))) {
+    if ((-toRadians(120) < a && a < -toRadians(60)) || (toRadians(60) < a && a < toRadians(120))) {
         ax_go_to_original(v);
         return;
     }
-    const int flag = rearTowardTarget(v.angle, deg(90));
+    const int flag = rearTowardTarget(v.angle, toRadians(90));
     applyGoToTable(table, v.length, v.angle, flag);
 }

@@ -9,7 +9,6 @@
 void BasicPlayer::runWithBallTo(cartesian_t Goal_c, double rate)
 {
     static int flag = 0;  // turning taps since the ball was last out of reach
-    const double pi = 3.141592653589793;
     const vector_t v = mWorldData->ax_ball();
     const vector_t Goal_v = mWorldData->globalCTolocalP(Goal_c);
     if (!ax_can_kick()) {
@@ -17,10 +16,10 @@ void BasicPlayer::runWithBallTo(cartesian_t Goal_c, double rate)
         ax_go_to(v);
         return;
     }
-    const double a = std::fabs(v.angle * 180 / pi);
+    const double a = std::fabs(toDegrees(v.angle));
     if (flag == 0 && a <= 40) {
         flag += 1;
-        ax_kick(pi, 0.1);
+        ax_kick(kPi, 0.1);
     } else if (flag == 0 && 140 <= a && a <= 180) {
         flag += 1;
         ax_kick(0, 0.1);
