@@ -112,9 +112,9 @@ struct region {
 
 WorldData::WorldData(int sleep, int tries, _hyteam team)
     : mXmlWorldData(), pConnection(nullptr), iSleep(sleep), iTries(tries), mAgentTeam(team), gmlc{0, 0},
-      gmrc{0, 0}, golc{0, 0}, gorc{0, 0}, mlc{0, 0}, mrc{0, 0}, olc{0, 0}, orc{0, 0}, MyGlobalDir(0),
-      mDatagramStream(nullptr)
+      gmrc{0, 0}, golc{0, 0}, gorc{0, 0}, mlc{0, 0}, mrc{0, 0}, olc{0, 0}, orc{0, 0}, MyGlobalDir(0)
 {
+    mMessageFacts.reset(mXmlWorldData);
     mFrameFacts.reset(gExtremesMoves);
 }
 
@@ -123,40 +123,31 @@ WorldData::~WorldData() = default;
 void WorldData::MessageFacts::reset(const WorldDataApplication& message)
 {
     me = message.Me();
+    others = message.All();
+    teammates.fillWith(others, side_TEAMMATE, &Agent::side);
+    opponents.fillWith(others, side_OPPONENT, &Agent::side);
+    foundOthers.fillWith(others, true, &Agent::found);
+    foundTeammates.fillWith(teammates, true, &Agent::found);
+    foundOpponents.fillWith(opponents, true, &Agent::found);
     for (std::optional<vector_t>& flag : flags)
         flag.reset();
     fieldLength.reset();
     fieldWidth.reset();
     goalWidth.reset();
-    robotsTaken = false;
-    closestTeammates.clear();
-    closestOpponents.clear();
+    closestTeammate.clear();
+    closestOpponent.clear();
 }
 
 void WorldData::FrameFacts::reset(unsigned long long moves)
 {
     extremesMoves = moves;
-    placements[0].reset();
-    placements[1].reset();
+    ownPlacement.reset();
+    otherPlacement.reset();
     heading.reset();
     ball.reset();
-    teammates.clear();
-    opponents.clear();
+    teammatePoints.clear();
+    opponentPoints.clear();
     fieldPlayers.reset();
-}
-
-WorldData::MessageFacts& WorldData::robots()
-{
-    MessageFacts& facts = mMessageFacts;
-    if (!facts.robotsTaken) {
-        const AgentList others = mXmlWorldData.All();
-        facts.teammates.fillWith(others, side_TEAMMATE, &Agent::side);
-        facts.opponents.fillWith(others, side_OPPONENT, &Agent::side);
-        facts.foundTeammates.fillWith(facts.teammates, true, &Agent::found);
-        facts.foundOpponents.fillWith(facts.opponents, true, &Agent::found);
-        facts.robotsTaken = true;
-    }
-    return facts;
 }
 
 WorldData::FrameFacts& WorldData::frameFacts()
@@ -164,6 +155,111 @@ WorldData::FrameFacts& WorldData::frameFacts()
     if (mFrameFacts.extremesMoves != gExtremesMoves)
         mFrameFacts.reset(gExtremesMoves);
     return mFrameFacts;
+}
+
+// ---------------------------------------------------------------------------
+// Kept values: every part of the two structures is filled here, by keep.
+
+template <typename Part, typename Work>
+auto WorldData::keep(Part part, Work work)
+{
+    if (const auto& known = *part())
+        return *known;
+    const auto value = work();
+    *part() = value;
+    return value;
+}
+
+template <typename Part, typename Key, typename Work>
+auto WorldData::keep(Part part, const Key& key, Work work)
+{
+    if (const auto* known = part()->find(key))
+        return *known;
+    const auto value = work();
+    part()->add(key, value);
+    return value;
+}
+
+vector_t WorldData::knownFlag(FlagName name)
+{
+    static_assert(sizeof kFlagIds / sizeof kFlagIds[0] == static_cast<std::size_t>(FlagName::Count),
+                  "an id for every flag name");
+    const auto i = static_cast<std::size_t>(name);
+    return keep([this, i] { return &mMessageFacts.flags[i]; }, [this, i] { return hyFlag(kFlagIds[i]); });
+}
+
+double WorldData::measuredFieldLength()
+{
+    return keep([this] { return &mMessageFacts.fieldLength; },
+                [this] { return getDistanceBetween(hyTopRightCorner(), hyTopLeftCorner()); });
+}
+
+double WorldData::measuredFieldWidth()
+{
+    return keep([this] { return &mMessageFacts.fieldWidth; },
+                [this] { return getDistanceBetween(hyBottomLeftCorner(), hyTopLeftCorner()); });
+}
+
+double WorldData::measuredGoalWidth()
+{
+    return keep([this] { return &mMessageFacts.goalWidth; },
+                [this] { return getDistanceBetween(ax_mygoal_pole2(), ax_mygoal_pole1()); });
+}
+
+int WorldData::closestTo(AgentSide side, vector_t point)
+{
+    const bool teammates = side == side_TEAMMATE;
+    return keep(
+        [this, teammates] {
+            return teammates ? &mMessageFacts.closestTeammate : &mMessageFacts.closestOpponent;
+        },
+        PolarKey(point.length, point.angle),
+        [this, teammates, point]() mutable {
+            return ClosestInList(point,
+                                 teammates ? mMessageFacts.foundTeammates : mMessageFacts.foundOpponents);
+        });
+}
+
+WorldData::Placement WorldData::keptPlacement(bool ownColour)
+{
+    return keep(
+        [this, ownColour] {
+            FrameFacts& facts = frameFacts();
+            return ownColour ? &facts.ownPlacement : &facts.otherPlacement;
+        },
+        [this, ownColour] { return cornersPlaced(ownColour); });
+}
+
+double WorldData::keptHeading()
+{
+    return keep([this] { return &frameFacts().heading; },
+                [this] {
+                    const Placement own = keptPlacement(true);
+                    const Placement other = keptPlacement(false);
+                    return pickHeading(own, other);
+                });
+}
+
+cartesian_t WorldData::keptBallPoint(vector_t seen)
+{
+    return keep([this] { return &frameFacts().ball; }, [this, seen] { return localPToGlobalC(seen); });
+}
+
+cartesian_t WorldData::keptRobotPoint(AgentSide side, int uid, vector_t seen)
+{
+    const bool teammate = side == side_TEAMMATE;
+    return keep(
+        [this, teammate] {
+            FrameFacts& facts = frameFacts();
+            return teammate ? &facts.teammatePoints : &facts.opponentPoints;
+        },
+        uid, [this, seen] { return localPToGlobalC(seen); });
+}
+
+WorldData::FieldPlayers WorldData::keptFieldPlayers(int me, int first)
+{
+    return keep([this] { return &frameFacts().fieldPlayers; },
+                [this, me, first] { return rankedFieldPlayers(me, first); });
 }
 
 // ---------------------------------------------------------------------------
@@ -194,9 +290,9 @@ bool WorldData::updateAll()
 bool WorldData::readDatagram(const std::string& text)
 {
     TextView view(text);
-    mDatagramStream.rdbuf(&view);
-    XMLItem root = XMLSerializer::documentToRoot(mDatagramStream);
-    mDatagramStream.rdbuf(nullptr);
+    mDatagramStream.stream.rdbuf(&view);
+    XMLItem root = XMLSerializer::documentToRoot(mDatagramStream.stream);
+    mDatagramStream.stream.rdbuf(nullptr);
     mXmlWorldData = WorldDataApplication();
     // A datagram that is not well-formed XML is a message that did not read,
     // not an empty world in which the robot would be lost.
@@ -236,16 +332,6 @@ vector_t WorldData::ax_ball()
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the flag query takes its id by value
 vector_t WorldData::hyFlag(std::string id) { return mXmlWorldData.getVector(mXmlWorldData.getFlag(id)); }
-
-vector_t WorldData::knownFlag(FlagName name)
-{
-    static_assert(sizeof kFlagIds / sizeof kFlagIds[0] == static_cast<std::size_t>(FlagName::Count),
-                  "an id for every flag name");
-    std::optional<vector_t>& flag = mMessageFacts.flags[static_cast<int>(name)];
-    if (!flag)
-        flag = hyFlag(kFlagIds[static_cast<int>(name)]);
-    return *flag;
-}
 
 vector_t WorldData::hyTopLeftPole() { return knownFlag(FlagName::TopLeftPole); }
 vector_t WorldData::hyBottomLeftPole() { return knownFlag(FlagName::BottomLeftPole); }
@@ -310,24 +396,24 @@ bool WorldData::ax_i_am_lost() { return !mMessageFacts.me.found(); }
 
 vector_t WorldData::ax_me() { return mMessageFacts.me.position().position; }
 
-vector_t WorldData::ax_teammate(int uid) { return robots().teammates.ByUid(uid).position().position; }
+vector_t WorldData::ax_teammate(int uid) { return mMessageFacts.teammates.ByUid(uid).position().position; }
 
-vector_t WorldData::ax_opponent(int uid) { return robots().opponents.ByUid(uid).position().position; }
+vector_t WorldData::ax_opponent(int uid) { return mMessageFacts.opponents.ByUid(uid).position().position; }
 
-agentVector WorldData::hy_agent(int uid) { return mXmlWorldData.All().WithFound(true).ByUid(uid).position(); }
+agentVector WorldData::hy_agent(int uid) { return mMessageFacts.foundOthers.ByUid(uid).position(); }
 
 bool WorldData::ax_teammate_is_found(int uid)
 {
     if (uid == ax_my_id())
         return mMessageFacts.me.found();
-    return robots().teammates.ByUid(uid).found();
+    return mMessageFacts.teammates.ByUid(uid).found();
 }
 
-bool WorldData::ax_opponent_is_found(int uid) { return robots().opponents.ByUid(uid).found(); }
+bool WorldData::ax_opponent_is_found(int uid) { return mMessageFacts.opponents.ByUid(uid).found(); }
 
-int WorldData::hy_number_found_teammates() { return static_cast<int>(robots().foundTeammates.size()); }
+int WorldData::hy_number_found_teammates() { return static_cast<int>(mMessageFacts.foundTeammates.size()); }
 
-int WorldData::hy_number_found_opponents() { return static_cast<int>(robots().foundOpponents.size()); }
+int WorldData::hy_number_found_opponents() { return static_cast<int>(mMessageFacts.foundOpponents.size()); }
 
 namespace {
 
@@ -341,36 +427,20 @@ std::vector<int> uidsOf(const AgentList& list)
 
 }  // namespace
 
-std::vector<int> WorldData::hy_found_teammates() { return uidsOf(robots().foundTeammates); }
+std::vector<int> WorldData::hy_found_teammates() { return uidsOf(mMessageFacts.foundTeammates); }
 
-std::vector<int> WorldData::hy_found_opponents() { return uidsOf(robots().foundOpponents); }
+std::vector<int> WorldData::hy_found_opponents() { return uidsOf(mMessageFacts.foundOpponents); }
 
-std::vector<int> WorldData::hy_found_players() { return uidsOf(mXmlWorldData.All().WithFound(true)); }
+std::vector<int> WorldData::hy_found_players() { return uidsOf(mMessageFacts.foundOthers); }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the query takes the nickname by value
-int WorldData::hy_teammate_by_nickname(std::string nickname) { return robots().teammates[nickname].uid(); }
+int WorldData::hy_teammate_by_nickname(std::string nickname)
+{
+    return mMessageFacts.teammates[nickname].uid();
+}
 
 // ---------------------------------------------------------------------------
 // Closest robot
-
-// The found robots of a side are those of the held message, so the closest of
-// them depends on nothing but the message and the point.
-
-int WorldData::closestTo(AgentSide side, vector_t point)
-{
-    MessageFacts& facts = robots();
-    const bool teammates = side == side_TEAMMATE;
-    ClosestTo& closest = teammates ? facts.closestTeammates : facts.closestOpponents;
-    // Points equal in value give the same distances, whatever the sign of a
-    // zero; a point that is not a number equals none and is sought anew.
-    for (const auto& [asked, uid] : closest) {
-        if (asked.length == point.length && asked.angle == point.angle)
-            return uid;
-    }
-    const int uid = ClosestInList(point, teammates ? facts.foundTeammates : facts.foundOpponents);
-    closest.emplace_back(point, uid);
-    return uid;
-}
 
 int WorldData::ax_closest_teammate_to(vector_t point) { return closestTo(side_TEAMMATE, point); }
 
@@ -393,11 +463,10 @@ vector_t WorldData::ax_closest_player()
     if (ax_i_am_lost())
         throw ClientException("World::ax_closest_player() request when agent is lost");
     vector_t me = ax_me();
-    AgentList candidates = mXmlWorldData.All().WithFound(true);
-    int closest = ClosestInList(me, candidates);
+    int closest = ClosestInList(me, mMessageFacts.foundOthers);
     if (closest == -1)
         return ax_me();
-    return mXmlWorldData.All().ByUid(closest).position().position;
+    return mMessageFacts.others.ByUid(closest).position().position;
 }
 
 int WorldData::ClosestInList(vector_t& point, AgentList& list)
@@ -421,18 +490,15 @@ int WorldData::ClosestInList(vector_t& point, AgentList& list)
 }
 
 // ---------------------------------------------------------------------------
-// Field size: each estimate measures the distance between two flags once per
-// message, and its extremes take that distance in on every call.
+// Field size: each estimate's extremes take in the measured distance on every
+// call.
 
 double WorldData::getFieldLength(int which)
 {
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    std::optional<double>& distance = mMessageFacts.fieldLength;
-    if (!distance)
-        distance = getDistanceBetween(hyTopRightCorner(), hyTopLeftCorner());
-    return runningEstimate(*distance, which, measured, dMaxDistance, dMinDistance);
+    return runningEstimate(measuredFieldLength(), which, measured, dMaxDistance, dMinDistance);
 }
 
 double WorldData::getFieldWidth(int which)
@@ -440,10 +506,7 @@ double WorldData::getFieldWidth(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    std::optional<double>& distance = mMessageFacts.fieldWidth;
-    if (!distance)
-        distance = getDistanceBetween(hyBottomLeftCorner(), hyTopLeftCorner());
-    return runningEstimate(*distance, which, measured, dMaxDistance, dMinDistance);
+    return runningEstimate(measuredFieldWidth(), which, measured, dMaxDistance, dMinDistance);
 }
 
 double WorldData::getGoalWidth(int which)
@@ -451,46 +514,38 @@ double WorldData::getGoalWidth(int which)
     static bool measured = false;
     static double dMaxDistance = 0;
     static double dMinDistance = 0;
-    std::optional<double>& distance = mMessageFacts.goalWidth;
-    if (!distance)
-        distance = getDistanceBetween(ax_mygoal_pole2(), ax_mygoal_pole1());
-    return runningEstimate(*distance, which, measured, dMaxDistance, dMinDistance);
+    return runningEstimate(measuredGoalWidth(), which, measured, dMaxDistance, dMinDistance);
 }
 
 // ---------------------------------------------------------------------------
 // Self-localisation and frame transforms
 
-const WorldData::Placement& WorldData::placeCorners(bool ownColour)
+WorldData::Placement WorldData::cornersPlaced(bool ownColour)
 {
     // Own-left, own-right, opponent-left, opponent-right.
     static const FlagName kBlue[4] = {FlagName::BottomRightCorner, FlagName::TopRightCorner,
                                       FlagName::BottomLeftCorner, FlagName::TopLeftCorner};
     static const FlagName kOther[4] = {FlagName::TopLeftCorner, FlagName::BottomLeftCorner,
                                        FlagName::TopRightCorner, FlagName::BottomRightCorner};
-    const int mapping = ownColour ? 0 : 1;
-    if (!frameFacts().placements[mapping]) {
-        const FlagName* flags = (mAgentTeam == TEAM_BLUE) == ownColour ? kBlue : kOther;
-        // Each size is asked for once: asked again, it would take in the same
-        // measurement of this message, which moves neither extreme, and give
-        // the same estimate. So is it once the placement is kept: it was
-        // worked out in this message, and no extreme has moved since. A
-        // missing flag still throws where it did.
-        const double W = getFieldWidth(0);
-        const double L = getFieldLength(0);
-        Placement placed;
-        placed.gmlc = cartesian_t{W / -2, L / -2};
-        placed.mlc = knownFlag(flags[0]);
-        placed.gmrc = cartesian_t{W / 2, L / -2};
-        placed.mrc = knownFlag(flags[1]);
-        placed.golc = cartesian_t{W / -2, L / 2};
-        placed.olc = knownFlag(flags[2]);
-        placed.gorc = cartesian_t{W / 2, L / 2};
-        placed.orc = knownFlag(flags[3]);
-        placed.position = averageOfFixes(placed);
-        // Kept after the sizes were taken in, which may have moved an extreme.
-        frameFacts().placements[mapping] = placed;
-    }
-    const Placement& placement = *mFrameFacts.placements[mapping];
+    const FlagName* flags = (mAgentTeam == TEAM_BLUE) == ownColour ? kBlue : kOther;
+    const double W = getFieldWidth(0);
+    const double L = getFieldLength(0);
+    Placement placed;
+    placed.gmlc = cartesian_t{W / -2, L / -2};
+    placed.mlc = knownFlag(flags[0]);
+    placed.gmrc = cartesian_t{W / 2, L / -2};
+    placed.mrc = knownFlag(flags[1]);
+    placed.golc = cartesian_t{W / -2, L / 2};
+    placed.olc = knownFlag(flags[2]);
+    placed.gorc = cartesian_t{W / 2, L / 2};
+    placed.orc = knownFlag(flags[3]);
+    placed.position = averageOfFixes(placed);
+    return placed;
+}
+
+WorldData::Placement WorldData::placeCorners(bool ownColour)
+{
+    const Placement placement = keptPlacement(ownColour);
     gmlc = placement.gmlc;
     gmrc = placement.gmrc;
     golc = placement.golc;
@@ -551,35 +606,29 @@ double WorldData::headingFromOwnRightCorner(double cornerY, double robotY, vecto
     return alfa;
 }
 
-double WorldData::pickHeading(cartesian_t P)
+double WorldData::pickHeading(const Placement& own, const Placement& other)
 {
-    const double fromOwnRight = headingFromOwnRightCorner(gmrc.y, P.y, mrc);
+    const double fromOwnRight = headingFromOwnRightCorner(own.gmrc.y, own.position.y, own.mrc);
+    // The other colour's own-right corner is the diagonally opposite one, and
+    // its frame is the own one turned half a turn.
+    double fromOpposite = headingFromOwnRightCorner(other.gmrc.y, other.position.y, other.mrc);
+    fromOpposite += 180;
+    if (fromOpposite > 360)
+        fromOpposite -= 360;
 
-    // The same from the diagonally opposite corner, in the other colour's
-    // frame, turned back half a turn.
-    const cartesian_t Q = getMyGlobalPos(0);
-    double alfa2 = headingFromOwnRightCorner(gmrc.y, Q.y, mrc);
-    alfa2 += 180;
-    if (alfa2 > 360)
-        alfa2 -= 360;
-
-    P = getMyGlobalPos(1);
     // Close to the own-right corner its bearing is unreliable.
-    if (gmrc.x - 100 < P.x && P.x < gmrc.x + 100 && gmrc.y - 100 < P.y && P.y < gmrc.y + 100)
-        return alfa2;
+    const cartesian_t P = own.position;
+    const cartesian_t corner = own.gmrc;
+    if (corner.x - 100 < P.x && P.x < corner.x + 100 && corner.y - 100 < P.y && P.y < corner.y + 100)
+        return fromOpposite;
     return fromOwnRight;
 }
 
 double WorldData::getMyGlobalDir()
 {
-    const cartesian_t P = getMyGlobalPos(1);
-    // The pick depends on nothing but the placements, which stand now: placed
-    // again while it is worked out, the corners take in the sizes this message
-    // has taken in already, and no extreme moves.
-    std::optional<double>& picked = frameFacts().heading;
-    if (!picked)
-        picked = pickHeading(P);
-    const double alfa = *picked;
+    // The corner fields are left with the own colour's mapping.
+    placeCorners(true);
+    const double alfa = keptHeading();
     if (!std::isnan(alfa))
         MyGlobalDir = alfa;
     return MyGlobalDir;
@@ -633,44 +682,16 @@ vector_t WorldData::globalCTolocalP(cartesian_t c)
     return local;
 }
 
-// The ball and the robots are turned into the frame by localPToGlobalC, and
-// each point is kept. A kept point is given without asking for the pose
-// again: asked again, the pose would take in the sizes this message has taken
-// in already, while no extreme has moved, and store the heading that is
-// stored already, and the point would come out the same.
-
-cartesian_t WorldData::getGlobalPosOfBall()
-{
-    const vector_t seen = ax_ball();
-    if (const std::optional<cartesian_t>& kept = frameFacts().ball)
-        return *kept;
-    const cartesian_t point = localPToGlobalC(seen);
-    frameFacts().ball = point;
-    return point;
-}
+cartesian_t WorldData::getGlobalPosOfBall() { return keptBallPoint(ax_ball()); }
 
 cartesian_t WorldData::getGlobalPosOfTeammate(int uid)
 {
-    return robotPoint(side_TEAMMATE, uid, ax_teammate(uid));
+    return keptRobotPoint(side_TEAMMATE, uid, ax_teammate(uid));
 }
 
-cartesian_t WorldData::getGlobalPosOfOpp(int uid) { return robotPoint(side_OPPONENT, uid, ax_opponent(uid)); }
-
-cartesian_t WorldData::robotPoint(AgentSide side, int uid, vector_t seen)
+cartesian_t WorldData::getGlobalPosOfOpp(int uid)
 {
-    for (const auto& [kept, point] : keptPoints(side)) {
-        if (kept == uid)
-            return point;
-    }
-    const cartesian_t point = localPToGlobalC(seen);
-    keptPoints(side).emplace_back(uid, point);
-    return point;
-}
-
-WorldData::PointsByUid& WorldData::keptPoints(AgentSide side)
-{
-    FrameFacts& facts = frameFacts();
-    return side == side_TEAMMATE ? facts.teammates : facts.opponents;
+    return keptRobotPoint(side_OPPONENT, uid, ax_opponent(uid));
 }
 
 // ---------------------------------------------------------------------------
@@ -736,13 +757,9 @@ cartesian_t WorldData::strategicPosition(int role, const float (&atrx)[5], const
 // ---------------------------------------------------------------------------
 // Closest teammate and pass point
 
-const WorldData::FieldPlayers& WorldData::fieldPlayers(int me, int first)
+WorldData::FieldPlayers WorldData::rankedFieldPlayers(int me, int first)
 {
-    // Kept, the players are given as getGlobalPosOfBall gives a kept point.
-    if (const std::optional<FieldPlayers>& kept = frameFacts().fieldPlayers)
-        return *kept;
-    // The robots are looked up in slot order, so that a look-up that throws
-    // does so where it always has.
+    // The robots are looked up in slot order.
     FieldPlayers players;
     for (int k = 0; k < 4; ++k) {
         const int uid = first + k + 1;
@@ -753,9 +770,7 @@ const WorldData::FieldPlayers& WorldData::fieldPlayers(int me, int first)
         else
             players.c[k] = cartesian_t{9999, 9999};
     }
-    std::optional<FieldPlayers>& kept = frameFacts().fieldPlayers;
-    kept = players;
-    return *kept;
+    return players;
 }
 
 int WorldData::getClosestTeammateTo(cartesian_t cc, int n)
@@ -766,7 +781,7 @@ int WorldData::getClosestTeammateTo(cartesian_t cc, int n)
 
     const int me = ax_my_id();
     const int first = me < 5 ? 0 : 5;
-    const FieldPlayers& players = fieldPlayers(me, first);
+    const FieldPlayers players = keptFieldPlayers(me, first);
     agent1 slots[5];  // slots 1 to 4: the field players, goalkeeper excluded
     for (int k = 1; k <= 4; ++k) {
         slots[k].id = first + k;

@@ -233,7 +233,8 @@ private:
     };
 
     // One placement of the corner flags: the corner fields as it writes them,
-    // and the position (own or other colour's frame) that they fix.
+    // and the position that they fix, in the frame of the colour whose
+    // mapping of flags to corners it is.
     struct Placement {
         cartesian_t gmlc, gmrc, golc, gorc;
         vector_t mlc, mrc, olc, orc;
@@ -245,86 +246,150 @@ private:
     struct FieldPlayers {
         cartesian_t c[4];
     };
-    // The closest found robot of one side to each point asked for: the point
-    // and the uid (-1 for none).
-    using ClosestTo = std::vector<std::pair<vector_t, int>>;
-    // The frame points of the robots of one side, by uid.
-    using PointsByUid = std::vector<std::pair<int, cartesian_t>>;
+    // Values kept by key, in the order they were first asked for. Keys compare
+    // by value, so a key that equals nothing (a point that is not a number) is
+    // never found and is worked out at each ask.
+    template <typename Key, typename Value>
+    class KeptByKey {
+    public:
+        const Value* find(const Key& key) const
+        {
+            for (const auto& [kept, value] : mEntries) {
+                if (kept == key)
+                    return &value;
+            }
+            return nullptr;
+        }
+        void add(const Key& key, const Value& value) { mEntries.emplace_back(key, value); }
+        // Nothing known; the room stays.
+        void clear() { mEntries.clear(); }
 
-    // What the held message alone decides: the own entry, taken when the
-    // message is read; and, each worked out when it is first asked for, the
-    // vectors of the flags the wrappers ask for, the distances between the
-    // flags that the field-size estimates measure (mm), the other robots by
-    // side and the found ones of each side, and the closest found robot of
-    // each side to a point. It holds for the held message and is reset when a
-    // message is read. A part whose working out throws (a flag the message
-    // lacks) stays unknown, so that every ask for it throws again.
+    private:
+        std::vector<std::pair<Key, Value>> mEntries;
+    };
+    // A robot-relative point as a key: its length and its angle.
+    using PolarKey = std::pair<double, double>;
+
+    // ---- What a message decides, kept ----
+    //
+    // A query's answer depends on the held message, on the field-size
+    // extremes, or on both; work that depends on nothing else is done once per
+    // message, in two structures. What changes state when it runs still runs
+    // on every call: the extremes take in the measured sizes, MyGlobalDir takes
+    // the heading, the stuck checks count.
+    //
+    // - MessageFacts: what the held message alone decides. The own entry and
+    //   the robot lists are taken when the message is read; every other part
+    //   when it is first asked for. Begun anew when a message is read.
+    // - FrameFacts: what also depends on the extremes, each part when it is
+    //   first asked for. Begun anew when a message is read, and when it is
+    //   reached after an extreme has moved (in any world model, since they all
+    //   share the extremes), stamped with the count of moves it was begun at.
+    //
+    // Every part is filled in one way, by keep: it is looked up in its
+    // structure as it stands; if it is not known, it is worked out, then
+    // stored into the structure as it stands after that work, which may have
+    // moved an extreme and begun the frame facts anew. Nothing holds a
+    // reference into a structure across work. Work that throws (a flag the
+    // message lacks) stores nothing, so every ask for that part throws again;
+    // a query that looks a robot up, or asks for the ball, does so before it
+    // asks for a kept value, so that it throws at the same call whether or not
+    // the value is kept.
     struct MessageFacts {
         Agent me;
+        // The other robots in message order, then by side, then the found
+        // ones of each.
+        AgentList others;
+        AgentList teammates;
+        AgentList opponents;
+        AgentList foundOthers;
+        AgentList foundTeammates;
+        AgentList foundOpponents;
+        // The vectors of the flags that the wrappers ask for.
         std::optional<vector_t> flags[static_cast<int>(FlagName::Count)];
+        // The distances (mm) between the flags that the size estimates measure.
         std::optional<double> fieldLength;
         std::optional<double> fieldWidth;
         std::optional<double> goalWidth;
-        bool robotsTaken = false;
-        AgentList teammates;
-        AgentList opponents;
-        AgentList foundTeammates;
-        AgentList foundOpponents;
-        ClosestTo closestTeammates;
-        ClosestTo closestOpponents;
+        // The closest found robot of each side to each point asked for (-1 for none).
+        KeptByKey<PolarKey, int> closestTeammate;
+        KeptByKey<PolarKey, int> closestOpponent;
 
-        // The own entry of message, and nothing else known; the lists keep
-        // their room.
+        // The own entry and the robots of message, nothing else known; the
+        // lists keep their room.
         void reset(const WorldDataApplication& message);
     };
-
-    // What also depends on the field-size extremes, each part worked out when
-    // it is first asked for: the placements of both mappings of flags to
-    // corners ([0] the own colour's, [1] the other's) with the positions they
-    // fix, the heading picked from them (not a number when none is valid), the
-    // frame points of the ball and of each robot by uid, and the field players
-    // as the ranking places them. It holds for the held message while no
-    // extreme moves: it is reset when a message is read, and when an extreme
-    // has moved (in any world model, since they share the extremes) after it
-    // was begun.
     struct FrameFacts {
-        unsigned long long extremesMoves = 0;  // the count of moves it was begun at
-        std::optional<Placement> placements[2];
+        unsigned long long extremesMoves = 0;     // the count of moves it was begun at
+        std::optional<Placement> ownPlacement;    // the own colour's flags at the corners
+        std::optional<Placement> otherPlacement;  // the other colour's
+        // The heading that the corners give, degrees; not a number when none is valid.
         std::optional<double> heading;
+        // Frame points of the ball and of the robots of each side by uid.
         std::optional<cartesian_t> ball;
-        PointsByUid teammates;
-        PointsByUid opponents;
+        KeptByKey<int, cartesian_t> teammatePoints;
+        KeptByKey<int, cartesian_t> opponentPoints;
         std::optional<FieldPlayers> fieldPlayers;
 
         // Nothing known, begun at the count of moves given; the lists keep their room.
         void reset(unsigned long long moves);
     };
 
-    // hyFlag of that id, looked up once per message; while the message lacks
-    // the flag every call throws as hyFlag does.
-    vector_t knownFlag(FlagName name);
-    // The message facts with the other robots of the held message taken.
-    MessageFacts& robots();
-    // The frame facts, reset first when an extreme has moved since they were begun.
+    // The frame facts as they stand: begun anew first when an extreme has
+    // moved since they were begun.
     FrameFacts& frameFacts();
+    // The value of the part that part() points to in its structure as it
+    // stands: the one known, or else the one that work() gives, stored into
+    // the structure as it stands after that work.
+    template <typename Part, typename Work>
+    auto keep(Part part, Work work);
+    // The same for a part kept by key.
+    template <typename Part, typename Key, typename Work>
+    auto keep(Part part, const Key& key, Work work);
 
-    // The corner fields placed with the own colour's mapping (ownColour) or
-    // the other's, kept as the frame facts' placement of that mapping.
-    const Placement& placeCorners(bool ownColour);
+    // The kept parts, each filled by keep.
+    vector_t knownFlag(FlagName name);
+    double measuredFieldLength();
+    double measuredFieldWidth();
+    double measuredGoalWidth();
+    // The uid of the found robot of that side closest to point, -1 for none.
+    int closestTo(AgentSide side, vector_t point);
+    Placement keptPlacement(bool ownColour);
+    double keptHeading();
+    cartesian_t keptBallPoint(vector_t seen);
+    // The frame point of the robot of that side and uid, seen at seen.
+    cartesian_t keptRobotPoint(AgentSide side, int uid, vector_t seen);
+    FieldPlayers keptFieldPlayers(int me, int first);
+
+    // The work behind the kept parts.
+    // The corners as the own colour's mapping (ownColour) or the other's
+    // places them, and the position that they fix.
+    Placement cornersPlaced(bool ownColour);
     // The average of the four fixes, each from three corners.
     static cartesian_t averageOfFixes(const Placement& corners);
     // Degrees; not a number when the measurements are inconsistent.
     static double headingFromOwnRightCorner(double cornerY, double robotY, vector_t corner);
-    // The heading that the corners give a robot at P, the own colour's
-    // placement standing: from the own-right corner, or near it from the
-    // diagonally opposite one; not a number when none is valid.
-    double pickHeading(cartesian_t P);
-    // The frame point of the robot of that side and uid, seen at seen.
-    cartesian_t robotPoint(AgentSide side, int uid, vector_t seen);
-    PointsByUid& keptPoints(AgentSide side);
-    // The uid of the found robot of that side closest to point, -1 for none.
-    int closestTo(AgentSide side, vector_t point);
-    const FieldPlayers& fieldPlayers(int me, int first);
+    // The heading that the corners give: from the own-right corner of the own
+    // colour's placement, or near that corner from the diagonally opposite
+    // one, the own-right corner of the other colour's placement turned half a
+    // turn; not a number when none is valid.
+    static double pickHeading(const Placement& own, const Placement& other);
+    FieldPlayers rankedFieldPlayers(int me, int first);
+
+    // The corner fields written with the kept placement of the own colour's
+    // mapping (ownColour) or the other's, which is returned.
+    Placement placeCorners(bool ownColour);
+
+    // The stream that each datagram is read through, made once with the world
+    // model, since making a stream takes a copy of the global locale; a copy
+    // of the world model reads through a stream of its own. It reads no
+    // datagram but while readDatagram runs.
+    struct DatagramStream {
+        DatagramStream() : stream(nullptr) {}
+        DatagramStream(const DatagramStream& /*other*/) : DatagramStream() {}
+        DatagramStream& operator=(const DatagramStream& /*other*/) { return *this; }
+        std::istream stream;
+    };
 
     WorldDataApplication mXmlWorldData;  // the last world-state message
     Connection* pConnection;             // not owned
@@ -339,10 +404,7 @@ private:
 
     MessageFacts mMessageFacts;
     FrameFacts mFrameFacts;
-    // The stream that each datagram is read through, made once, since making
-    // a stream takes a copy of the global locale; it reads no datagram but
-    // while readDatagram runs.
-    std::istream mDatagramStream;
+    DatagramStream mDatagramStream;
 };
 
 #endif

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -332,6 +333,44 @@ TEST(Transforms, ATeammateAndAnOpponentOfOneUidKeepTheirOwnPoints)
         EXPECT_NEAR(gotOpponent.x, opponent.x, 15) << order;
         EXPECT_NEAR(gotOpponent.y, opponent.y, 15) << order;
     }
+}
+
+// A world model copies: the copy holds the message and what was worked out
+// from it, and reads each later datagram through a stream of its own, while
+// the original keeps its message until it reads one itself.
+TEST(Transforms, ACopyOfTheWorldModelGoesOnByItself)
+{
+    static_assert(std::is_copy_constructible_v<WorldData>, "a world model copies");
+    const SceneBuilder first = scene(TEAM_YELLOW, {300, -200}, 90).ball({0, 500}).teammate(3, {-800, 600});
+    const SceneBuilder second =
+        scene(TEAM_YELLOW, {-400, 700}, 180).ball({900, -300}).teammate(3, {500, 100});
+    WorldData world(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(world, first));
+    const cartesian_t ball = world.getGlobalPosOfBall();
+    const cartesian_t mate = world.getGlobalPosOfTeammate(3);
+
+    WorldData copy(world);
+    EXPECT_EQ(copy.getGlobalPosOfBall().x, ball.x);
+    EXPECT_EQ(copy.getGlobalPosOfBall().y, ball.y);
+    EXPECT_EQ(copy.getGlobalPosOfTeammate(3).x, mate.x);
+    EXPECT_EQ(copy.getGlobalPosOfTeammate(3).y, mate.y);
+
+    // The copy's message may move the shared extremes a little: the original
+    // answers for its own message as a model that reads it now does.
+    ASSERT_TRUE(loadScene(copy, second));
+    const cartesian_t copyBall = copy.getGlobalPosOfBall();
+    EXPECT_NEAR(copyBall.x, 900, 2);
+    EXPECT_NEAR(copyBall.y, -300, 2);
+    WorldData reader(0, 1, TEAM_YELLOW);
+    ASSERT_TRUE(loadScene(reader, first));
+    EXPECT_EQ(world.getGlobalPosOfBall().x, reader.getGlobalPosOfBall().x);
+    EXPECT_EQ(world.getGlobalPosOfBall().y, reader.getGlobalPosOfBall().y);
+    EXPECT_EQ(world.getGlobalPosOfTeammate(3).x, reader.getGlobalPosOfTeammate(3).x);
+    EXPECT_EQ(world.getGlobalPosOfTeammate(3).y, reader.getGlobalPosOfTeammate(3).y);
+
+    ASSERT_TRUE(loadScene(world, second));
+    EXPECT_EQ(world.getGlobalPosOfBall().x, copyBall.x);
+    EXPECT_EQ(world.getGlobalPosOfBall().y, copyBall.y);
 }
 
 // Two messages in which no heading is ever valid give the very same heading,
