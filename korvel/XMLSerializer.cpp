@@ -100,22 +100,26 @@ private:
 // it lives the stream writes into it rather than into its own buffer, and
 // release hands the whole element to the stream in one write. A write that is
 // refused part-way (a leaf that XML cannot carry) throws past the release, and
-// the stream is left as it was before the element began. An element nested in
-// another is held in turn and reaches the outer hold only when it is whole.
-// Only for a stream in a good state, which it leaves good.
+// the stream is left as it was before the element began. Only for a stream in
+// a good state, which it leaves good.
 class HeldElement : public std::streambuf {
 public:
     explicit HeldElement(std::ostream& doc) : mDoc(doc), mTarget(doc.rdbuf(this)) {}
     HeldElement(const HeldElement&) = delete;
     HeldElement& operator=(const HeldElement&) = delete;
-    // The stream writes into its own buffer again; what is held is dropped
-    // unless release has handed it on.
-    ~HeldElement() override { mDoc.rdbuf(mTarget); }
+    // Unless release handed it on, what is held is dropped and the stream
+    // writes into its own buffer again.
+    ~HeldElement() override
+    {
+        if (mTarget != nullptr)
+            mDoc.rdbuf(mTarget);
+    }
 
     // Hands what is held to the stream's own buffer, through the stream.
     void release()
     {
         mDoc.rdbuf(mTarget);
+        mTarget = nullptr;
         mDoc.write(mText.data(), static_cast<std::streamsize>(mText.size()));
     }
 
@@ -134,7 +138,7 @@ protected:
 
 private:
     std::ostream& mDoc;
-    std::streambuf* mTarget;  // the stream's own buffer
+    std::streambuf* mTarget;  // the stream's own buffer; null once released
     std::string mText;
 };
 
@@ -268,8 +272,9 @@ bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable* object, 
 
 bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable& object, unsigned indent)
 {
-    // A stream that takes nothing is left as it is by any write.
-    if (!doc->good())
+    // A stream that takes nothing is left as it is by any write, and an
+    // element inside one that is held reaches the stream only with it.
+    if (!doc->good() || dynamic_cast<HeldElement*>(doc->rdbuf()) != nullptr)
         return writeElement(doc, object, indent);
     HeldElement held(*doc);
     const bool written = writeElement(doc, object, indent);
