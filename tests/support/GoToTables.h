@@ -207,6 +207,17 @@ inline const GoToRow kQuickGoTo[] = {
     {"infinite angle stops", 200, kInfinite, 0, 0, kBackUntouched},
 };
 
+// agent-b's go-to members, which agent-c links too: its tuned ax_go_to ...
+inline void checkTunedGoTo() { checkGoToRows("ax_go_to", kGoTo, kTunedGoTo); }
+
+// ... and agent-a's goalkeeper and slow members.
+inline void checkReferenceGoalieAndSlowGoTos()
+{
+    checkGoToRows("ax_go_to_goalie", kGoalie, kGoalieGoTo);
+    checkGoToRows("ax_go_to_slow", &BasicPlayer::ax_go_to_slow, kGentleGoTo);
+    checkGoToRows("ax_go_to_goalie_slow", &BasicPlayer::ax_go_to_goalie_slow, kGentleGoalieGoTo);
+}
+
 }  // namespace skillcheck
 
 #endif
