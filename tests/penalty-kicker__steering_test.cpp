@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BasicPlayer.h"
 #include "GoToTables.h"
-#include "SkillCheck.h"
 
 using namespace skillcheck;
 
@@ -12,9 +10,9 @@ namespace {
 
 TEST(PenaltyKickerGoTo, IsPenaltyGoalies)
 {
-    checkGoToRows("ax_go_to", kGoTo, kGentleGoTo);
-    checkGoToRows("ax_go_to_goalie", kGoalie, kGentleGoalieGoTo);
-    checkGoToRows("ax_go_to_quick", &BasicPlayer::ax_go_to_quick, kQuickGoTo);
+    checkPenaltyGoTo();
+    checkPenaltyGoToGoalie();
+    checkPenaltyGoToQuick();
 }
 
 }  // namespace
