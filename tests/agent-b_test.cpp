@@ -4,8 +4,9 @@
 // - it builds no ax_go_to_quick (programs_test reads the go-to members each
 //   program links);
 // - its goalkeeper (goalie) keeps a goal mouth 10 mm wider than the goal.
-// Everything else is the reference: the penalty goalkeeper, behave, the match
-// play and the world model's tactical queries, which the last section runs.
+// Everything else is the reference: the penalty goalkeeper, which runs beside
+// the match one, and behave, the match play and the world model's tactical
+// queries, which the last section runs.
 //
 // The shared tables lay their scenes on fields of different sizes, and the
 // world model keeps its field-size estimates for the whole process: each case
