@@ -3,7 +3,9 @@
 
 // The go-to tables that more than one program builds, each as one table of
 // rows that every such program runs through the member it builds it as
-// (checkGoToRows). Every band and threshold is tried at its exact limit.
+// (checkGoToRows). Every band and threshold is tried at its exact limit. At
+// the end, the checks of the go-to members that one program's tests share
+// with another that links the same members.
 
 #include <limits>
 
@@ -206,6 +208,26 @@ inline const GoToRow kQuickGoTo[] = {
     {"one turn and 150", 200, 2 * kPi + rad(150), -60, -31, kBackUntouched},
     {"infinite angle stops", 200, kInfinite, 0, 0, kBackUntouched},
 };
+
+// agent-b's go-to members, which agent-c links too: its tuned ax_go_to ...
+inline void checkTunedGoTo() { checkGoToRows("ax_go_to", kGoTo, kTunedGoTo); }
+
+// ... and agent-a's goalkeeper and slow members.
+inline void checkReferenceGoalieAndSlowGoTos()
+{
+    checkGoToRows("ax_go_to_goalie", kGoalie, kGoalieGoTo);
+    checkGoToRows("ax_go_to_slow", &BasicPlayer::ax_go_to_slow, kGentleGoTo);
+    checkGoToRows("ax_go_to_goalie_slow", &BasicPlayer::ax_go_to_goalie_slow, kGentleGoalieGoTo);
+}
+
+// penalty-goalie's go-to members, which penalty-kicker links too: the gentle
+// tables as ax_go_to and ax_go_to_goalie, and ax_go_to_quick.
+inline void checkPenaltyGoTo() { checkGoToRows("ax_go_to", kGoTo, kGentleGoTo); }
+inline void checkPenaltyGoToGoalie() { checkGoToRows("ax_go_to_goalie", kGoalie, kGentleGoalieGoTo); }
+inline void checkPenaltyGoToQuick()
+{
+    checkGoToRows("ax_go_to_quick", &BasicPlayer::ax_go_to_quick, kQuickGoTo);
+}
 
 }  // namespace skillcheck
 
