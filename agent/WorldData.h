@@ -315,7 +315,7 @@ private:
         KeptByKey<PolarKey, int> closestTeammate;
         KeptByKey<PolarKey, int> closestOpponent;
 
-        // The own entry and the robots of message, nothing else known; the
+        // The own entry and the robots of the message, nothing else known; the
         // lists keep their room.
         void reset(const WorldDataApplication& message);
     };
