@@ -253,7 +253,7 @@ TEST_F(ReverseDribble, OpponentMeasuredAtMinus180GivesNoTap)
     ASSERT_NE(text.find(measured), std::string::npos);
     text.replace(text.find(measured), measured.size(), "<angle>-180</angle>");
     ASSERT_TRUE(loadScene(world, text));
-    ASSERT_EQ(world.ax_opponent(6).angle * 180 / kPi, -180.0);
+    ASSERT_EQ(toDegrees(world.ax_opponent(6).angle), -180.0);
     player.ax_go_to(vector_t{200, kPi});
     player.reverse_Drible_runWithBallTo(target, 0.4);
     expectRunTo(target, 0.4);
@@ -293,7 +293,7 @@ TEST_F(ReverseDribble, TapsOnlyTowardATargetBehind)
         // degree apart are tried until one gives it.
         double heading = c.heading;
         cartesian_t to = loadRearFirst(heading, c.g);
-        const auto seen = [&]() { return world.globalCTolocalP(to).angle * 180 / kPi; };
+        const auto seen = [&]() { return toDegrees(world.globalCTolocalP(to).angle); };
         for (int tries = 1; c.exact && seen() != c.g && tries < 100; ++tries) {
             heading += 0.1;
             to = loadRearFirst(heading, c.g);

@@ -118,7 +118,7 @@ TEST(CommandSetters, EachSetterKeepsTheOtherKindsFields)
     EXPECT_EQ(body.mCommandEnum, WHEEL_VELOCITY);
     EXPECT_EQ(body.mLeftVelocity, 100.0f);
     EXPECT_EQ(body.mRightVelocity, -50.0f);
-    EXPECT_EQ(body.mdAngle, static_cast<float>(0.5 * 180 / kPi));
+    EXPECT_EQ(body.mdAngle, static_cast<float>(toDegrees(0.5)));
     EXPECT_EQ(body.mStrength, 80.0f);
     EXPECT_EQ(body.mDist, 4000000000u);
     EXPECT_EQ(body.miAngle, -7);

@@ -281,7 +281,7 @@ TEST(Transforms, TheBallAndTheRobotsFollowThePoseOfEachMessage)
     int number = 0;
     for (const auto& pose : poses) {
         ++number;
-        const double h = pose.heading * kPi / 180;
+        const double h = toRadians(pose.heading);
         // The point at a robot-relative vector: the bearing is the heading less the angle.
         auto at = [&](vector_t v) {
             return cartesian_t{pose.position.x + v.length * std::cos(h - v.angle),
@@ -413,7 +413,7 @@ TEST(Transforms, RoundTripAroundTheRobot)
             ASSERT_TRUE(loadScene(world, scene(team, pose.position, pose.heading)));
             cartesian_t me = world.getMyGlobalPos(1);
             for (int degrees = -180; degrees < 180; degrees += 15) {
-                double a = degrees * kPi / 180;
+                double a = toRadians(degrees);
                 cartesian_t target{me.x + 600 * std::cos(a), me.y + 600 * std::sin(a)};
                 vector_t local = world.globalCTolocalP(target);
                 EXPECT_GE(local.angle, -kPi);

@@ -363,7 +363,7 @@ protected:
         const double x = world.localPToGlobalC(world.ax_me()).x;
         const double halfMouth = world.getGoalWidth(0) / 2 - 25;
         const double L = world.getFieldLength(0);
-        const double facing = world.globalCTolocalP(cartesian_t{400, -L / 2 + 25}).angle * 180 / kPi;
+        const double facing = toDegrees(world.globalCTolocalP(cartesian_t{400, -L / 2 + 25}).angle);
         switch (bound) {
         case RightPost:
             return x - halfMouth;

@@ -670,7 +670,7 @@ TEST(BetweenAngles, DegreesBetweenTwoDirections)
     // clang-format on
     WorldData world(0, 1, TEAM_YELLOW);
     for (const auto& c : cases) {
-        double between = world.getBetweenAngles(vector_t{1, c.a * kPi / 180}, vector_t{1, c.b * kPi / 180});
+        double between = world.getBetweenAngles(vector_t{1, toRadians(c.a)}, vector_t{1, toRadians(c.b)});
         EXPECT_NEAR(between, c.between, 1e-9) << c.a << " and " << c.b;
     }
 }

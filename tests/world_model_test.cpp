@@ -296,7 +296,7 @@ TEST(MessageQueries, BallIsTheMessageBallWidened)
                           "<ball><dist>812</dist><angle>-45.5</angle></ball></worldData>"));
     vector_t ball = world.ax_ball();
     EXPECT_EQ(ball.length, 812.0);
-    EXPECT_EQ(ball.angle, static_cast<double>(static_cast<float>(-45.5 * kPi / 180)));
+    EXPECT_EQ(ball.angle, static_cast<double>(static_cast<float>(toRadians(-45.5))));
 }
 
 TEST(MessageQueries, LostRobotQueriesFail)
@@ -356,7 +356,7 @@ TEST(Flags, EachWrapperAsksForItsOwnFlag)
     for (const auto& c : cases) {
         vector_t v = (world.*c.query)();
         EXPECT_EQ(v.length, length) << c.id;
-        EXPECT_NEAR(v.angle, degrees * kPi / 180, 1e-6) << c.id;
+        EXPECT_NEAR(v.angle, toRadians(degrees), 1e-6) << c.id;
         EXPECT_TRUE(sameVector(v, world.hyFlag(c.id))) << c.id;
         length += 10;
         degrees += 5;
@@ -402,7 +402,7 @@ TEST(Flags, EachMessageHasItsOwnFlags)
             }
             vector_t v = world.hyTopCenter();
             EXPECT_EQ(v.length, m.distance);
-            EXPECT_NEAR(v.angle, m.degrees * kPi / 180, 1e-6);
+            EXPECT_NEAR(v.angle, toRadians(m.degrees), 1e-6);
             EXPECT_TRUE(sameVector(v, world.hyFlag("top_center")));
         }
     }

@@ -20,7 +20,7 @@ XMLItem rootOf(const std::string& text)
 }
 
 // A decimal from the message, as the reader holds it in a float field.
-float floatRadians(float degrees) { return static_cast<float>(static_cast<double>(degrees) * kPi / 180); }
+float floatRadians(float degrees) { return static_cast<float>(toRadians(degrees)); }
 
 template <typename Element>
 Element readElement(const std::string& xml)
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 // text read as a double and converted gives another float.
 TEST(BallAngle, TheRoundedRowTellsAFloatReadingFromADoubleOne)
 {
-    EXPECT_NE(floatRadians(-88.175151f), static_cast<float>(-88.175151 * kPi / 180));
+    EXPECT_NE(floatRadians(-88.175151f), static_cast<float>(toRadians(-88.175151)));
 }
 
 // ---- Teammates and opponents ---------------------------------------------
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<orientation>270</orientation><angle>-90</angle><dist>350</dist><status>found</status>"
                   "<nickname>ann</nickname><id>7</id>",
                   7, "ann", true, 350, -1.5707963267948966, 270},
-        RobotCase{"WholeDegreesOnly", "<angle>45.9</angle>", 0xFFFFFFFFu, "-", true, 0, 45.0 * kPi / 180, 0},
+        RobotCase{"WholeDegreesOnly", "<angle>45.9</angle>", 0xFFFFFFFFu, "-", true, 0, toRadians(45), 0},
         RobotCase{"NegativesModulo", "<id>-2</id><dist>-5</dist><orientation>-90</orientation>", 4294967294u,
                   "-", true, 4294967291u, 0, 4294967206u},
         RobotCase{"StatusOtherText", "<status>lost</status>", 0xFFFFFFFFu, "-", false, 0, 0, 0},
@@ -473,11 +473,11 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(ann.nickname(), "ann");
                         ASSERT_TRUE(ann.found());
                         EXPECT_EQ(ann.position().position.length, 300.0);
-                        EXPECT_EQ(ann.position().position.angle, -90.0 * kPi / 180);
+                        EXPECT_EQ(ann.position().position.angle, toRadians(-90));
                         EXPECT_EQ(ann.position().orientation, 45);
 
                         EXPECT_EQ(all[1].side(), side_OPPONENT);
-                        EXPECT_EQ(all[1].position().position.angle, 30.0 * kPi / 180);
+                        EXPECT_EQ(all[1].position().position.angle, toRadians(30));
                         // Listed as not found: still in the list, without a position.
                         EXPECT_FALSE(all[2].found());
                         EXPECT_EQ(all[2].nickname(), "cid");
@@ -502,9 +502,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const WorldDataApplication& m) {
                         const AgentList all = m.All();
                         ASSERT_EQ(all.size(), 6u);
-                        expectSeenAt(all[1], 0, 30.0 * kPi / 180);
+                        expectSeenAt(all[1], 0, toRadians(30));
                         expectSeenAt(all[2], 500, 0);
-                        expectSeenAt(all[4], 0, -45.0 * kPi / 180);
+                        expectSeenAt(all[4], 0, toRadians(-45));
                         expectSeenAt(all[5], 200, 0);
                     }},
         MessageCase{"BallScoreAndEcho",
@@ -636,7 +636,7 @@ TEST(MessageReset, ARobotTakesNothingFromTheMessageBefore)
                   "<opponent><id>7</id><status>found</status><dist>900</dist><angle>60</angle></opponent>"
                   "</worldData>"));
     EXPECT_EQ(world.ax_teammate(2).length, 300);
-    EXPECT_EQ(world.ax_opponent(7).angle, 60.0 * kPi / 180);
+    EXPECT_EQ(world.ax_opponent(7).angle, toRadians(60));
 
     ASSERT_TRUE(loadScene(world,
                           "<worldData><teamMate><id>2</id><status>found</status></teamMate>"

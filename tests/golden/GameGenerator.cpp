@@ -56,13 +56,13 @@ double distance(cartesian_t a, cartesian_t b) { return std::hypot(a.x - b.x, a.y
 // right) of a robot facing `headingDegrees` (counter-clockwise from +x).
 cartesian_t seenAt(cartesian_t from, double headingDegrees, double relativeDegrees, double length)
 {
-    const double bearing = (headingDegrees - relativeDegrees) * kPi / 180;
+    const double bearing = toRadians(headingDegrees - relativeDegrees);
     return {from.x + length * std::cos(bearing), from.y + length * std::sin(bearing)};
 }
 
 double bearingDegrees(cartesian_t from, cartesian_t to)
 {
-    return std::atan2(to.y - from.y, to.x - from.x) * 180 / kPi;
+    return toDegrees(std::atan2(to.y - from.y, to.x - from.x));
 }
 
 // The signed turn from one heading to another, in (-180, 180].

@@ -149,7 +149,7 @@ double SceneBuilder::distanceTo(cartesian_t point) const
 
 double SceneBuilder::angleTo(cartesian_t point) const
 {
-    const double bearing = std::atan2(point.y - mPosition.y, point.x - mPosition.x) * 180 / kPi;
+    const double bearing = toDegrees(std::atan2(point.y - mPosition.y, point.x - mPosition.x));
     double relative = std::fmod(mHeading - bearing, 360.0);
     if (relative > 180)
         relative -= 360;

@@ -58,7 +58,7 @@ inline ::testing::AssertionResult isKick(const BasicPlayer& player, double radia
     if (p.kind != KICK) {
         return ::testing::AssertionFailure() << "pending kind " << p.kind << ", not a kick";
     }
-    const float angle = static_cast<float>(radians * 180 / kPi);
+    const float angle = static_cast<float>(toDegrees(radians));
     if (p.angle != angle || p.strength != static_cast<float>(strength)) {
         return ::testing::AssertionFailure() << "kick (" << p.angle << " deg, " << p.strength
                                              << "), expected (" << angle << " deg, " << strength << ")";
@@ -90,7 +90,7 @@ struct GoToRow {
 inline void checkGoToRow(GoToMember member, const GoToRow& r)
 {
     for (int earlier = 0; earlier <= 1; ++earlier) {
-        SCOPED_TRACE(::testing::Message() << r.what << " (d " << r.d << ", a " << r.a * 180 / kPi
+        SCOPED_TRACE(::testing::Message() << r.what << " (d " << r.d << ", a " << toDegrees(r.a)
                                           << " deg, back before " << earlier << ")");
         BasicPlayer player(TEAM_BLUE);
         player.ax_go_to(vector_t{200, earlier != 0 ? kPi : 0.0});
@@ -164,7 +164,7 @@ const double kGoalWidth = 700;
 // `distance` mm and `relativeDegrees` (positive to its right).
 inline cartesian_t seenFrom(cartesian_t from, double headingDegrees, double distance, double relativeDegrees)
 {
-    const double bearing = (headingDegrees - relativeDegrees) * kPi / 180;
+    const double bearing = toRadians(headingDegrees - relativeDegrees);
     return cartesian_t{from.x + distance * std::cos(bearing), from.y + distance * std::sin(bearing)};
 }
 

@@ -65,7 +65,7 @@ protected:
             outOfReach();
             ballAt(20, c.angle);
             SCOPED_TRACE(::testing::Message() << "read as " << std::setprecision(9)
-                                              << std::fabs(world.ax_ball().angle) * 180 / kPi << " degrees");
+                                              << toDegrees(std::fabs(world.ax_ball().angle)) << " degrees");
             player.runWithBallTo(target, 0.6);
             if (c.tap == 1)
                 EXPECT_TRUE(isKick(player, kPi, 0.1));
