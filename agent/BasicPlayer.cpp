@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <iostream>
 #include <ostream>
-#include <streambuf>
 #include <string>
 
 #include "Connection.h"
@@ -22,26 +21,6 @@ BasicPlayer::~BasicPlayer() = default;
 void BasicPlayer::setConnection(Connection* newConnection) { pConnection = newConnection; }
 
 void BasicPlayer::setWorldData(WorldData* newWorldData) { mWorldData = newWorldData; }
-
-std::ostream& BasicPlayer::CommandText::restart()
-{
-    mText.clear();
-    mStream.clear();
-    return mStream;
-}
-
-std::streamsize BasicPlayer::CommandText::xsputn(const char* text, std::streamsize count)
-{
-    mText.append(text, static_cast<std::size_t>(count));
-    return count;
-}
-
-BasicPlayer::CommandText::int_type BasicPlayer::CommandText::overflow(int_type ch)
-{
-    if (!traits_type::eq_int_type(ch, traits_type::eof()))
-        mText.push_back(traits_type::to_char_type(ch));
-    return traits_type::not_eof(ch);
-}
 
 void BasicPlayer::ax_flush()
 {

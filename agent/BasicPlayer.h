@@ -2,12 +2,10 @@
 #define AGENT_BASICPLAYER_H
 
 #include <limits>
-#include <ostream>
-#include <streambuf>
-#include <string>
 #include <vector>
 
 #include "BasicUtils.h"
+#include "TextRoom.h"
 #include "Xml_CommandInterface.h"
 
 class Connection;
@@ -189,37 +187,15 @@ private:
     void dribbleBackward(cartesian_t Goal_c, double rate, const DribbleSettings& settings);
     void shootWith(const ShotSettings& settings);
 
-    // Where ax_flush writes the pending command: a text that keeps its room
-    // from pass to pass, and the stream over it, made once with the player.
-    // Writing a command then makes no stream and, once the room has grown to
-    // the longest command, allocates nothing; the text is sent where it lies.
-    // It holds nothing of the player's state, so a copy starts empty.
-    class CommandText : public std::streambuf {
-    public:
-        CommandText() : mStream(this) {}
-        CommandText(const CommandText& other) : std::streambuf(other), mStream(this) {}
-        CommandText& operator=(const CommandText& /*other*/) { return *this; }
-        ~CommandText() override = default;
-
-        // The stream, emptied for the next command as a fresh one would be.
-        std::ostream& restart();
-        const std::string& text() const { return mText; }
-
-    protected:
-        std::streamsize xsputn(const char* text, std::streamsize count) override;
-        int_type overflow(int_type ch) override;
-
-    private:
-        std::string mText;
-        std::ostream mStream;
-    };
-
     Connection* pConnection;
     Command mCmd;
     hyTeam mTeam;
     WorldData* mWorldData;
     int back;  // drive direction of the last banded go-to: 0 forward, 1 backward
-    CommandText mCommandText;
+    // Where ax_flush writes the pending command, made once with the player:
+    // writing a command then makes no stream and, once the room has grown to
+    // the longest command, allocates nothing; the text is sent where it lies.
+    TextRoom mCommandText;
 };
 
 #endif

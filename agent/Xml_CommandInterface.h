@@ -30,6 +30,7 @@ public:
     // or fewer than two children. Name and kind stay as they were.
     bool read(const ZQDocumentSlice& slice) override;
     std::string getName() const override;
+    const std::string* heldName() const override { return &mCommandName; }
     // Writes the leaves of the current kind; nothing and false for no kind.
     bool write(std::ostream* doc, unsigned indent) override;
 

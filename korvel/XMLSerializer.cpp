@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "TextRoom.h"
 #include "XmlText.h"
 
 namespace {
@@ -94,52 +95,6 @@ private:
     std::ostream* mDoc;
     std::array<char, 256> mRoom;  // more than any tag or leaf of a command takes
     std::size_t mLength = 0;
-};
-
-// An element on its way to a stream, held until all of it is written: while
-// it lives the stream writes into it rather than into its own buffer, and
-// release hands the whole element to the stream in one write. A write that is
-// refused part-way (a leaf that XML cannot carry) throws past the release, and
-// the stream is left as it was before the element began. Only for a stream in
-// a good state, which it leaves good.
-class HeldElement : public std::streambuf {
-public:
-    explicit HeldElement(std::ostream& doc) : mDoc(doc), mTarget(doc.rdbuf(this)) {}
-    HeldElement(const HeldElement&) = delete;
-    HeldElement& operator=(const HeldElement&) = delete;
-    // Unless release handed it on, what is held is dropped and the stream
-    // writes into its own buffer again.
-    ~HeldElement() override
-    {
-        if (mTarget != nullptr)
-            mDoc.rdbuf(mTarget);
-    }
-
-    // Hands what is held to the stream's own buffer, through the stream.
-    void release()
-    {
-        mDoc.rdbuf(mTarget);
-        mTarget = nullptr;
-        mDoc.write(mText.data(), static_cast<std::streamsize>(mText.size()));
-    }
-
-protected:
-    std::streamsize xsputn(const char* text, std::streamsize count) override
-    {
-        mText.append(text, static_cast<std::size_t>(count));
-        return count;
-    }
-    int_type overflow(int_type c) override
-    {
-        if (!traits_type::eq_int_type(c, traits_type::eof()))
-            mText += traits_type::to_char_type(c);
-        return traits_type::not_eof(c);
-    }
-
-private:
-    std::ostream& mDoc;
-    std::streambuf* mTarget;  // the stream's own buffer; null once released
-    std::string mText;
 };
 
 // The characters that a text value is written with as references, and each
@@ -272,19 +227,32 @@ bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable* object, 
 
 bool XMLSerializer::writeNestedNode(std::ostream* doc, XMLSerializable& object, unsigned indent)
 {
-    // A stream that takes nothing is left as it is by any write, and an
-    // element inside one that is held reaches the stream only with it.
-    if (!doc->good() || dynamic_cast<HeldElement*>(doc->rdbuf()) != nullptr)
-        return writeElement(doc, object, indent);
-    HeldElement held(*doc);
-    const bool written = writeElement(doc, object, indent);
-    held.release();
+    // Into room that can be cut back the element is written where it stands,
+    // and cut away again when a leaf inside it is refused.
+    if (auto* const room = dynamic_cast<TextRoom*>(doc->rdbuf())) {
+        const std::size_t begin = room->text().size();
+        try {
+            return writeElement(doc, object, indent);
+        } catch (...) {
+            room->cutBack(begin);
+            throw;
+        }
+    }
+    // Any other stream takes the element whole, from room of its own.
+    TextRoom held;
+    const bool written = writeNestedNode(&held.stream(), object, indent);
+    doc->write(held.text().data(), static_cast<std::streamsize>(held.text().size()));
     return written;
 }
 
 bool XMLSerializer::writeElement(std::ostream* doc, XMLSerializable& object, unsigned indent)
 {
-    const std::string name = object.getName();
+    // The tag where the object holds it, else a copy of it.
+    std::string asked;
+    const std::string* held = object.heldName();
+    if (held == nullptr)
+        asked = object.getName();
+    const std::string& name = held != nullptr ? *held : asked;
     if (name.empty())
         return object.write(doc, indent);
     Piece tag(doc);

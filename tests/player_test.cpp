@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdlib>
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -18,6 +21,24 @@
 #include "XMLSerializer.h"
 
 using namespace skillcheck;
+
+namespace {
+
+// Every allocation of this test program through operator new, so that a case
+// can tell whether a call allocates.
+std::size_t gAllocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    ++gAllocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
 
 namespace {
 
@@ -166,6 +187,34 @@ TEST_F(Flush, SendsThePendingCommandOncePerCall)
     EXPECT_EQ(receive(), written(velocity));
     EXPECT_EQ(receive(), "(none)");
     EXPECT_TRUE(isWheels(player, 100, -50));  // still pending
+}
+
+// Once its room has grown to the longest command, writing and sending the
+// pending command allocates nothing, whichever kind it is, and the whole
+// command still goes out.
+TEST_F(Flush, AllocatesNothingOnceTheRoomHasGrown)
+{
+    const struct {
+        const char* kind;
+        void (*set)(BasicPlayer&);
+    } kinds[] = {
+        {"kick", [](BasicPlayer& p) { p.ax_kick(-0.5, 80); }},
+        {"wheel velocities", [](BasicPlayer& p) { p.ax_set_velocity(100, -50); }},
+    };
+    for (const auto& k : kinds) {
+        k.set(player);
+        player.ax_flush();
+        receive();
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& k : kinds) {
+            k.set(player);
+            const std::size_t before = gAllocations;
+            player.ax_flush();
+            EXPECT_EQ(gAllocations - before, 0u) << k.kind;
+            EXPECT_EQ(receive(), written(player.pendingCommand())) << k.kind;
+        }
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TextRoom.h"
 #include "XMLItem.h"
 #include "XMLSerializable.h"
 #include "XMLSerializer.h"
@@ -318,6 +319,11 @@ TEST_P(NestedText, PutsTheTagsAroundTheContentOneTabDeeper)
     EXPECT_TRUE(XMLSerializer::writeNestedNode(&byReference, outer, c.indent));
     EXPECT_EQ(byPointer.str(), c.expected);
     EXPECT_EQ(byReference.str(), c.expected);
+    // Into a room the element is written where it stands, the same text.
+    TextRoom room;
+    room.stream() << "before";
+    EXPECT_TRUE(XMLSerializer::writeNestedNode(&room.stream(), outer, c.indent));
+    EXPECT_EQ(room.text(), "before" + c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -359,23 +365,31 @@ TEST(NestedWriting, WrittenMessageParsesBackAsTheSameTree)
 
 // A leaf that XML cannot carry, at the end of the outer message or deep in an
 // inner one, named or not: the refusal passes on and the stream holds what it
-// held before, so that no caller can go on to send half an element. The stream
-// still takes what is written next; one that had failed stays failed.
+// held before, so that no caller can go on to send half an element; a room is
+// cut back to where the element began, any other stream never took it. The
+// stream still takes what is written next; one that had failed stays failed.
 TEST(NestedWriting, RefusedLeafLeavesTheStreamAsItWas)
 {
     const std::string nul(1, '\0');
-    for (const char* name : {"m", ""}) {
-        Message innerRefused("in", true, nullptr, nul);
-        Message outerOfRefused(name, true, &innerRefused);
-        Message inner("in", true);
-        Message outerRefused(name, true, &inner, nul);
-        for (Message* outer : {&outerOfRefused, &outerRefused}) {
-            std::ostringstream doc;
-            doc << "before";
-            EXPECT_THROW(XMLSerializer::writeNestedNode(&doc, outer, 1), std::invalid_argument);
-            EXPECT_EQ(doc.str(), "before") << "name '" << name << "'";
-            doc << " after";
-            EXPECT_EQ(doc.str(), "before after");
+    for (const bool intoRoom : {false, true}) {
+        for (const char* name : {"m", ""}) {
+            Message innerRefused("in", true, nullptr, nul);
+            Message outerOfRefused(name, true, &innerRefused);
+            Message inner("in", true);
+            Message outerRefused(name, true, &inner, nul);
+            for (Message* outer : {&outerOfRefused, &outerRefused}) {
+                TextRoom room;
+                std::ostringstream other;
+                std::ostream& doc = intoRoom ? room.stream() : other;
+                const auto text = [&] { return intoRoom ? room.text() : other.str(); };
+                const std::string where =
+                    std::string(intoRoom ? "room" : "string stream") + ", name '" + name + "'";
+                doc << "before";
+                EXPECT_THROW(XMLSerializer::writeNestedNode(&doc, outer, 1), std::invalid_argument) << where;
+                EXPECT_EQ(text(), "before") << where;
+                doc << " after";
+                EXPECT_EQ(text(), "before after") << where;
+            }
         }
     }
     Message message("m", true);

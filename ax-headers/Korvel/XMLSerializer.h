@@ -74,9 +74,11 @@ public:
 
     // Writes the element named by object.getName() around what object.write
     // produces, the content one tab deeper; returns what object.write reports.
-    // An object with an empty name is written without tags. The element reaches
-    // the stream only whole: when a leaf inside it is refused, the exception
-    // passes on and the stream holds what it held before the call.
+    // An object with an empty name is written without tags. When a leaf inside
+    // is refused, the exception passes on and the stream holds what it held
+    // before the call: a stream that writes into a TextRoom takes the element
+    // where it stands and is cut back to where the element began; any other
+    // stream takes the element only whole.
     static bool writeNestedNode(std::ostream* doc, XMLSerializable* object, unsigned indent);
     static bool writeNestedNode(std::ostream* doc, XMLSerializable& object, unsigned indent);
 

@@ -20,6 +20,11 @@ public:
     virtual bool write(std::ostream* doc, unsigned indent) = 0;
     // Attributes of the element's opening tag; null for none.
     virtual const std::vector<XMLNodeAttribute>* getNodeAttributes() const { return nullptr; }
+    // The tag where the object holds it, for a writer that only reads it and
+    // so takes no copy (a copy of a tag too long for a short string takes
+    // memory); null for an object that holds none, whose tag getName makes.
+    // Whatever it points to equals what getName returns.
+    virtual const std::string* heldName() const { return nullptr; }
 };
 
 #endif
