@@ -181,10 +181,11 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // at the first one, so a trailing NUL (or anything a sender leaves behind
     // it) is never parsed.
     length = std::min(std::string_view(text.get(), length).find('\0'), length);
-    // XML text is UTF-8, and text that is not is no document at all; the
-    // parser would take any bytes, so they are checked first.
-    if (!isUtf8(std::string_view(text.get(), length)))
-        return XMLItem();
+    // A document is read as UTF-8 unless its declaration names Latin-1,
+    // which the parser decodes whatever the bytes. Text read as UTF-8 that is
+    // not is no document at all; the parser would take any bytes, so they are
+    // checked here, before it parses them in place.
+    const bool utf8 = isUtf8(std::string_view(text.get(), length));
 
     // Parsed in place, by a document that keeps the text: with a NUL after it,
     // as the parser puts one after a copy of a text, so that it reads exactly
@@ -198,8 +199,8 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     // run of blanks is kept: a leaf's text is all of its character data, which
     // a comment, an instruction or a CDATA section may split into pieces,
     // blank ones among them (and a name of blanks reads back as it was
-    // written). Blanks beside the root or beside child elements are layout,
-    // which the readers pass over.
+    // written). Blank character data beside the root or beside child elements
+    // is layout, which the readers pass over; a CDATA section is text.
     text.get()[length] = '\0';
     auto parsedDocument = std::make_shared<ParsedDocument>();
     const unsigned flags =
@@ -207,7 +208,7 @@ XMLItem XMLSerializer::documentToRoot(std::istream& in)
     const pugi::xml_parse_result parsed =
         parsedDocument->document.load_buffer_inplace_own(text.release(), length + 1, flags);
     const pugi::xml_node root = onlyElement(parsedDocument->document);
-    if (!parsed || !root)
+    if (!parsed || !root || (!utf8 && parsed.encoding != pugi::encoding_latin1))
         return XMLItem();
     parsedDocument->index = DocumentIndex(root, length / kCharactersPerElement);
     const DocumentIndex::Element* const indexedRoot = parsedDocument->index.root();

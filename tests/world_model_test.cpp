@@ -98,6 +98,30 @@ TEST(ReadDatagram, TextThatIsNotXmlDoesNotRead)
     }
 }
 
+// A server that declares Latin-1 may send a name with an accent as one byte,
+// which is no UTF-8: its world state reads all the same. Undeclared, the same
+// byte makes the datagram no XML.
+TEST(ReadDatagram, WorldStateDeclaredLatin1Reads)
+{
+    std::string text = scene().me(1, {0, 0}, 90).opponent(6, {0, 300}).xml();
+    const std::string plainName = "<nickname>me</nickname>";
+    ASSERT_NE(text.find(plainName), std::string::npos);
+    text.replace(text.find(plainName), plainName.size(), "<nickname>Jos\xE9</nickname>");
+    WorldData world(0, 1, TEAM_YELLOW);
+    bool read = false;
+    std::string out = outputOf(
+        [&] { read = world.readDatagram("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + text); });
+    EXPECT_TRUE(read);
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(world.ax_i_am_lost());
+    EXPECT_TRUE(world.ax_is_game_on());
+    EXPECT_EQ(world.hy_number_found_opponents(), 1);
+
+    out = outputOf([&] { read = world.readDatagram(text); });
+    EXPECT_FALSE(read);
+    EXPECT_EQ(out, "Error processing XML data\n");
+}
+
 TEST(ReadDatagram, UnknownLeafEndsTheRead)
 {
     WorldData world(0, 1, TEAM_YELLOW);

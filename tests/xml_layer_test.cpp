@@ -468,6 +468,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"TextsBesideChildren", "<a>first part <b/>second part <c/>third part</a>", XML_NESTED, "a",
                   "first part second part third part", 2},
         ParseCase{"EmptyCDataBesideText", "<a><![CDATA[]]><b/>y<![CDATA[]]>z</a>", XML_NESTED, "a", "yz", 1},
+        // A CDATA section is text, never layout, even of blanks beside a child.
+        ParseCase{"BlankCDataBesideAChild", "<a>1e5<![CDATA[ ]]>0<b/></a>", XML_NESTED, "a", "1e5 0", 1},
+        ParseCase{"OnlyBlankCDataBesideAChild", "<a>\n\t<b/><![CDATA[\t]]>\n</a>", XML_NESTED, "a", "\t", 1},
         ParseCase{"Entities", "<a>&amp;&lt;&gt;&quot;&apos;</a>", XML_LEAF, "a", "&<>\"'", 0},
         ParseCase{"CharacterReference", "<a>&#65;&#x42;</a>", XML_LEAF, "a", "AB", 0},
         ParseCase{"CData", "<a><![CDATA[x<y]]></a>", XML_LEAF, "a", "x<y", 0},
@@ -484,9 +487,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Attributes", "<a x=\"1\" y='2'>t</a>", XML_LEAF, "a", "t", 0},
         ParseCase{"Prolog", "<?xml version=\"1.0\"?>\n<!-- c --><a>1</a>\n", XML_LEAF, "a", "1", 0},
         ParseCase{"Doctype", "<!DOCTYPE a><a>1</a>", XML_LEAF, "a", "1", 0},
-        // The parser takes a declared Latin-1 text byte by byte, each byte a character of its own.
+        // The parser takes a declared Latin-1 text byte by byte, each byte a
+        // character of its own, whether or not the bytes would be UTF-8 too:
+        // a name with an accent as one byte reads, as UTF-8.
         ParseCase{"Latin1Declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xC3\xA9</a>",
                   XML_LEAF, "a", "\xC3\x83\xC2\xA9", 0},
+        ParseCase{"Latin1DeclaredNotUtf8",
+                  "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><nickname>Jos\xE9</nickname>", XML_LEAF,
+                  "nickname", "Jos\xC3\xA9", 0},
+        ParseCase{"Latin1DeclaredByItsOtherName", "<?xml version='1.0' encoding='latin1'?><a>\xFF</a>",
+                  XML_LEAF, "a", "\xC3\xBF", 0},
         ParseCase{"ByteOrderMark", "\xEF\xBB\xBF<a>1</a>", XML_LEAF, "a", "1", 0},
         // The agent's own datagrams end with a NUL; so may the server's.
         ParseCase{"TrailingNul", "<a>1</a>" + kNul, XML_LEAF, "a", "1", 0},
@@ -544,24 +554,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Bytes that are not UTF-8 make the whole text no XML document, wherever they
 // stand before the first NUL.
-INSTANTIATE_TEST_SUITE_P(NotUtf8, Parsing,
-                         testing::Values(
-                             // The shortest form only: U+007F in two bytes, U+07FF in three, U+FFFF in four.
-                             refused("OverlongTwoBytes", "<a>\xC1\xBF</a>"),
-                             refused("OverlongThreeBytes", "<a>\xE0\x9F\xBF</a>"),
-                             refused("OverlongFourBytes", "<a>\xF0\x8F\xBF\xBF</a>"),
-                             // U+D800 and U+DCFF: surrogates are no characters.
-                             refused("EncodedSurrogate", "<a>\xED\xA0\x80</a>"),
-                             refused("LowSurrogate", "<worldData>\xED\xB3\xBF</worldData>"),
-                             // U+110000, and a lead byte of nothing but code points beyond it.
-                             refused("AboveTheLastCodePoint", "<a>\xF4\x90\x80\x80</a>"),
-                             refused("LeadF5", "<a>\xF5\x80\x80\x80</a>"),
-                             // The euro sign E2 82 AC without its last byte.
-                             refused("TruncatedSequence", "<a>\xE2\x82</a>"),
-                             refused("StrayContinuation", "<a>\x80</a>"),
-                             refused("ContinuationAfterASequence", "<a>\xC3\xA9\xA9</a>"),
-                             refused("InAComment", "<a>1</a><!--\xFF-->")),
-                         ByLabel());
+INSTANTIATE_TEST_SUITE_P(
+    NotUtf8, Parsing,
+    testing::Values(
+        // The shortest form only: U+007F in two bytes, U+07FF in three, U+FFFF in four.
+        refused("OverlongTwoBytes", "<a>\xC1\xBF</a>"), refused("OverlongThreeBytes", "<a>\xE0\x9F\xBF</a>"),
+        refused("OverlongFourBytes", "<a>\xF0\x8F\xBF\xBF</a>"),
+        // U+D800 and U+DCFF: surrogates are no characters.
+        refused("EncodedSurrogate", "<a>\xED\xA0\x80</a>"),
+        refused("LowSurrogate", "<worldData>\xED\xB3\xBF</worldData>"),
+        // U+110000, and a lead byte of nothing but code points beyond it.
+        refused("AboveTheLastCodePoint", "<a>\xF4\x90\x80\x80</a>"),
+        refused("LeadF5", "<a>\xF5\x80\x80\x80</a>"),
+        // The euro sign E2 82 AC without its last byte.
+        refused("TruncatedSequence", "<a>\xE2\x82</a>"), refused("StrayContinuation", "<a>\x80</a>"),
+        refused("ContinuationAfterASequence", "<a>\xC3\xA9\xA9</a>"),
+        refused("InAComment", "<a>1</a><!--\xFF-->"),
+        // Latin-1 that no declaration names, or another
+        // encoding declared: the text is read as UTF-8.
+        refused("Latin1Undeclared", "<nickname>Jos\xE9</nickname>"),
+        refused("OtherEncodingDeclared", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xE9</a>")),
+    ByLabel());
 
 // Among plain text, a byte that is not UTF-8 is found and a character that is
 // is kept, at every place in the text, whichever of the bytes taken at once
@@ -823,6 +836,16 @@ TEST(NumberDefaults, TextInSeveralPiecesIsReadAsOne)
         EXPECT_EQ(root.getContent_float(""), 125.0f) << text;
         EXPECT_EQ(root.getContent_double(""), 125.0) << text;
     }
+}
+
+// A blank CDATA section beside a child is text, so it ends the number
+// before it rather than joining the pieces around it.
+TEST(NumberDefaults, BlankCDataBesideAChildEndsTheNumber)
+{
+    const XMLItem root = rootOf("<v>1e5<![CDATA[ ]]>0<b/></v>");
+    EXPECT_EQ(root.getContent_double(""), 1e5);
+    EXPECT_EQ(root.getContent_float(""), 1e5f);
+    EXPECT_EQ(root.getContent_int(""), 1);
 }
 
 TEST(NumberDefaults, MalformedRootReadsAsTheDefault)

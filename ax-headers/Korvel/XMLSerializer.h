@@ -18,17 +18,21 @@ class XMLSerializer {
 public:
     // Parses the stream's text up to its first NUL byte (so a sender's trailing
     // NUL is dropped) and returns its root element. Every item taken from the
-    // root keeps the parsed document alive, so the stream may go at once. Text
-    // that is not strict UTF-8 (an overlong encoding, an encoded surrogate, a
-    // code point above U+10FFFF, a sequence cut short or a stray continuation
-    // byte, anywhere before the NUL), text that does not parse (an unclosed or
-    // mismatched tag, a bad name, an unquoted attribute), or text that holds
-    // anything but one element (blanks, comments and the prolog aside), gives
-    // an item of no element: of kind XML_ERROREOUS, with no name and no
-    // children. A stray '&' or an unknown entity is kept as text. A leaf's text
-    // is all of its character data, in order, blank pieces included, whatever
-    // comments or processing instructions stand between the pieces; blanks
-    // beside child elements are layout.
+    // root keeps the parsed document alive, so the stream may go at once. A
+    // text whose declaration names ISO-8859-1 (or latin1) is read as Latin-1,
+    // each byte a character, whatever its bytes; any other is read as UTF-8.
+    // Text read as UTF-8 that is not strict UTF-8 (an overlong encoding, an
+    // encoded surrogate, a code point above U+10FFFF, a sequence cut short or
+    // a stray continuation byte, anywhere before the NUL), text that does not
+    // parse (an unclosed or mismatched tag, a bad name, an unquoted
+    // attribute), or text that holds anything but one element (blanks,
+    // comments and the prolog aside), gives an item of no element: of kind
+    // XML_ERROREOUS, with no name and no children. A stray '&' or an unknown
+    // entity is kept as text. A leaf's text is all of its character data, in
+    // order, blank pieces included, whatever comments or processing
+    // instructions stand between the pieces; beside child elements, character
+    // data of nothing but blanks is layout, while a CDATA section is always
+    // text.
     static XMLItem documentToRoot(std::istream& in);
 
     // Fills items with the direct child elements of the slice, in document order.
