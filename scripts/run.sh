@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Installs and builds (scripts/build.sh, in build/ or the folder given as the
-# first argument), then plays a short scripted game on this machine: starts
-# the scripted game server, runs agent-a against it from a temporary folder
-# with a generated config.ini, and shows what passes between them. The
-# server's lines begin with "server |", the agent's with "agent  |".
+# Installs the dependencies and builds what the game needs (the five programs
+# and the scripted game server, in build/ or the folder given as the first
+# argument; none of the tests), then plays a short scripted game on this
+# machine: starts the scripted game server, runs agent-a against it from a
+# temporary folder with a generated config.ini, and shows what passes between
+# them. The server's lines begin with "server |", the agent's with "agent  |".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=${1:-build}
-bash scripts/build.sh "$build_dir"
+bash scripts/install-deps.sh
+cmake -S . -B "$build_dir" >/dev/null
+cmake --build "$build_dir" -j "$(nproc)" --target agent-a agent-b agent-c penalty-goalie penalty-kicker scripted-server
 
 work=$(mktemp -d)
 server_pid=""
