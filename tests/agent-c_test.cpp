@@ -12,9 +12,9 @@
 // point, the opponent threat and the shoot point.
 //
 // The shared tables lay their scenes on fields of different sizes, and the
-// world model keeps its field-size estimates for the whole process: each case
-// needs a process of its own, as ctest gives it (by hand, run one table at a
-// time with --gtest_filter).
+// world model keeps its field-size estimates for the whole process, so each
+// case runs in a process of its own: the test main gives it one whenever more
+// than one case runs, by ctest or by hand, shuffled or repeated.
 
 #include <gtest/gtest.h>
 
