@@ -230,7 +230,7 @@ int WorldData::closestTo(AgentSide side, vector_t point)
 WorldData::Placement WorldData::keptPlacement(bool ownColour)
 {
     return keep(ownColour ? &FrameFacts::ownPlacement : &FrameFacts::otherPlacement,
-                [this, ownColour] { return cornersPlaced(ownColour); });
+                [this, ownColour] { return computePlacement(ownColour); });
 }
 
 double WorldData::keptHeading()
@@ -365,22 +365,22 @@ vector_t WorldData::ax_opgoal_pole2()
 {
     return mAgentTeam == TEAM_BLUE ? hyTopLeftPole() : hyBottomRightPole();
 }
-vector_t WorldData::ax_mycorner_flag1()
+
+// Blue's own corners are the "right" ones, "bottom" on its -x side; every
+// other colour's are the "left" ones, "top" on its -x side.
+WorldData::CornerFlags WorldData::cornerFlags(bool ownColour) const
 {
-    return mAgentTeam == TEAM_BLUE ? hyBottomRightCorner() : hyTopLeftCorner();
+    static constexpr CornerFlags kBlue{FlagName::BottomRightCorner, FlagName::TopRightCorner,
+                                       FlagName::BottomLeftCorner, FlagName::TopLeftCorner};
+    static constexpr CornerFlags kOther{FlagName::TopLeftCorner, FlagName::BottomLeftCorner,
+                                        FlagName::TopRightCorner, FlagName::BottomRightCorner};
+    return (mAgentTeam == TEAM_BLUE) == ownColour ? kBlue : kOther;
 }
-vector_t WorldData::ax_mycorner_flag2()
-{
-    return mAgentTeam == TEAM_BLUE ? hyTopRightCorner() : hyBottomLeftCorner();
-}
-vector_t WorldData::ax_opcorner_flag1()
-{
-    return mAgentTeam == TEAM_BLUE ? hyBottomLeftCorner() : hyTopRightCorner();
-}
-vector_t WorldData::ax_opcorner_flag2()
-{
-    return mAgentTeam == TEAM_BLUE ? hyTopLeftCorner() : hyBottomRightCorner();
-}
+
+vector_t WorldData::ax_mycorner_flag1() { return knownFlag(cornerFlags(true).ownLeft); }
+vector_t WorldData::ax_mycorner_flag2() { return knownFlag(cornerFlags(true).ownRight); }
+vector_t WorldData::ax_opcorner_flag1() { return knownFlag(cornerFlags(true).opponentLeft); }
+vector_t WorldData::ax_opcorner_flag2() { return knownFlag(cornerFlags(true).opponentRight); }
 
 // ---------------------------------------------------------------------------
 // Robots
@@ -539,30 +539,25 @@ double WorldData::getGoalWidth(int which)
 // ---------------------------------------------------------------------------
 // Self-localisation and frame transforms
 
-WorldData::Placement WorldData::cornersPlaced(bool ownColour)
+WorldData::Placement WorldData::computePlacement(bool ownColour)
 {
-    // Own-left, own-right, opponent-left, opponent-right.
-    static const FlagName kBlue[4] = {FlagName::BottomRightCorner, FlagName::TopRightCorner,
-                                      FlagName::BottomLeftCorner, FlagName::TopLeftCorner};
-    static const FlagName kOther[4] = {FlagName::TopLeftCorner, FlagName::BottomLeftCorner,
-                                       FlagName::TopRightCorner, FlagName::BottomRightCorner};
-    const FlagName* flags = (mAgentTeam == TEAM_BLUE) == ownColour ? kBlue : kOther;
+    const CornerFlags flags = cornerFlags(ownColour);
     const double W = getFieldWidth(0);
     const double L = getFieldLength(0);
     Placement placed;
     placed.gmlc = cartesian_t{W / -2, L / -2};
-    placed.mlc = knownFlag(flags[0]);
+    placed.mlc = knownFlag(flags.ownLeft);
     placed.gmrc = cartesian_t{W / 2, L / -2};
-    placed.mrc = knownFlag(flags[1]);
+    placed.mrc = knownFlag(flags.ownRight);
     placed.golc = cartesian_t{W / -2, L / 2};
-    placed.olc = knownFlag(flags[2]);
+    placed.olc = knownFlag(flags.opponentLeft);
     placed.gorc = cartesian_t{W / 2, L / 2};
-    placed.orc = knownFlag(flags[3]);
+    placed.orc = knownFlag(flags.opponentRight);
     placed.position = averageOfFixes(placed);
     return placed;
 }
 
-WorldData::Placement WorldData::placeCorners(bool ownColour)
+WorldData::Placement WorldData::writeCornerFields(bool ownColour)
 {
     const Placement placement = keptPlacement(ownColour);
     gmlc = placement.gmlc;
@@ -576,9 +571,9 @@ WorldData::Placement WorldData::placeCorners(bool ownColour)
     return placement;
 }
 
-void WorldData::calcPosOfFlagsWithOutDe() { placeCorners(true); }
+void WorldData::calcPosOfFlagsWithOutDe() { writeCornerFields(true); }
 
-void WorldData::calcPosOfFlagsWithOutDe_inv() { placeCorners(false); }
+void WorldData::calcPosOfFlagsWithOutDe_inv() { writeCornerFields(false); }
 
 // Four fixes, each from three corners; they pair up so that every axis
 // averages two independent estimates.
@@ -607,7 +602,7 @@ cartesian_t WorldData::averageOfFixes(const Placement& c)
     return position;
 }
 
-cartesian_t WorldData::getMyGlobalPos(int a) { return placeCorners(a == 1).position; }
+cartesian_t WorldData::getMyGlobalPos(int a) { return writeCornerFields(a == 1).position; }
 
 // The heading that the own-right corner of a placement gives for a robot at
 // some y: the corner's bearing below the x axis taken from its relative angle.
@@ -646,7 +641,7 @@ double WorldData::pickHeading(const Placement& own, const Placement& other)
 double WorldData::getMyGlobalDir()
 {
     // The corner fields are left with the own colour's mapping.
-    placeCorners(true);
+    writeCornerFields(true);
     const double alfa = keptHeading();
     if (!std::isnan(alfa))
         MyGlobalDir = alfa;

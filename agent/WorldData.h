@@ -232,6 +232,12 @@ private:
         BottomCenter,
         Count
     };
+    // The corner flags that a colour's mapping puts at the corners of its team frame.
+    struct CornerFlags {
+        FlagName ownLeft, ownRight, opponentLeft, opponentRight;
+    };
+    // The own colour's mapping (ownColour) or the other colour's.
+    CornerFlags cornerFlags(bool ownColour) const;
 
     // One placement of the corner flags: the corner fields as it writes them,
     // and the position that they fix, in the frame of the colour whose
@@ -394,7 +400,7 @@ private:
     // The work behind the kept parts.
     // The corners as the own colour's mapping (ownColour) or the other's
     // places them, and the position that they fix.
-    Placement cornersPlaced(bool ownColour);
+    Placement computePlacement(bool ownColour);
     // The average of the four fixes, each from three corners.
     static cartesian_t averageOfFixes(const Placement& corners);
     // Degrees; not a number when the measurements are inconsistent.
@@ -406,9 +412,9 @@ private:
     static double pickHeading(const Placement& own, const Placement& other);
     FieldPlayers rankedFieldPlayers(int me, int first);
 
-    // The corner fields written with the kept placement of the own colour's
-    // mapping (ownColour) or the other's, which is returned.
-    Placement placeCorners(bool ownColour);
+    // Writes the corner fields with the kept placement of the own colour's
+    // mapping (ownColour) or the other's, and returns that placement.
+    Placement writeCornerFields(bool ownColour);
 
     // The stream that each datagram is read through, made once with the world
     // model, since making a stream takes a copy of the global locale; a copy
