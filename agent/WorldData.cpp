@@ -8,6 +8,7 @@
 #include <istream>
 #include <streambuf>
 #include <string>
+#include <type_traits>
 
 #include "ClientException.h"
 #include "Connection.h"
@@ -114,8 +115,7 @@ WorldData::WorldData(int sleep, int tries, _hyteam team)
     : mXmlWorldData(), pConnection(nullptr), iSleep(sleep), iTries(tries), mAgentTeam(team), gmlc{0, 0},
       gmrc{0, 0}, golc{0, 0}, gorc{0, 0}, mlc{0, 0}, mrc{0, 0}, olc{0, 0}, orc{0, 0}, MyGlobalDir(0)
 {
-    mMessageFacts.reset(mXmlWorldData);
-    mFrameFacts.reset(gExtremesMoves);
+    mFacts.beginMessage(mXmlWorldData);
 }
 
 WorldData::~WorldData() = default;
@@ -129,8 +129,7 @@ void WorldData::MessageFacts::reset(const WorldDataApplication& message)
     foundOthers.fillWith(others, true, &Agent::found);
     foundTeammates.fillWith(teammates, true, &Agent::found);
     foundOpponents.fillWith(opponents, true, &Agent::found);
-    for (std::optional<vector_t>& flag : flags)
-        flag.reset();
+    flags.clear();
     fieldLength.reset();
     fieldWidth.reset();
     goalWidth.reset();
@@ -150,33 +149,44 @@ void WorldData::FrameFacts::reset(unsigned long long moves)
     fieldPlayers.reset();
 }
 
-WorldData::FrameFacts& WorldData::frameFacts()
+void WorldData::KeptFacts::beginMessage(const WorldDataApplication& message)
 {
-    if (mFrameFacts.extremesMoves != gExtremesMoves)
-        mFrameFacts.reset(gExtremesMoves);
-    return mFrameFacts;
+    mMessage.reset(message);
+    mFrame.reset(gExtremesMoves);
+}
+
+template <typename Facts>
+Facts& WorldData::KeptFacts::current()
+{
+    if constexpr (std::is_same_v<Facts, FrameFacts>) {
+        if (mFrame.extremesMoves != gExtremesMoves)
+            mFrame.reset(gExtremesMoves);
+        return mFrame;
+    } else {
+        return mMessage;
+    }
 }
 
 // ---------------------------------------------------------------------------
 // Kept values: every part of the two structures is filled here, by keep.
 
-template <typename Part, typename Work>
-auto WorldData::keep(Part part, Work work)
+template <typename Facts, typename Value, typename Work>
+Value WorldData::keep(std::optional<Value> Facts::*part, Work work)
 {
-    if (const auto& known = *part())
+    if (const std::optional<Value>& known = mFacts.current<Facts>().*part)
         return *known;
-    const auto value = work();
-    *part() = value;
+    const Value value = work();
+    mFacts.current<Facts>().*part = value;
     return value;
 }
 
-template <typename Part, typename Key, typename Work>
-auto WorldData::keep(Part part, const Key& key, Work work)
+template <typename Facts, typename Kept, typename Key, typename Work>
+auto WorldData::keep(Kept Facts::*part, const Key& key, Work work)
 {
-    if (const auto* known = part()->find(key))
+    if (const auto* known = (mFacts.current<Facts>().*part).find(key))
         return *known;
     const auto value = work();
-    part()->add(key, value);
+    (mFacts.current<Facts>().*part).add(key, value);
     return value;
 }
 
@@ -184,82 +194,68 @@ vector_t WorldData::knownFlag(FlagName name)
 {
     static_assert(sizeof kFlagIds / sizeof kFlagIds[0] == static_cast<std::size_t>(FlagName::Count),
                   "an id for every flag name");
-    const auto i = static_cast<std::size_t>(name);
-    return keep([this, i] { return &mMessageFacts.flags[i]; }, [this, i] { return hyFlag(kFlagIds[i]); });
+    return keep(&MessageFacts::flags, name,
+                [this, name] { return hyFlag(kFlagIds[static_cast<std::size_t>(name)]); });
 }
 
 double WorldData::measuredFieldLength()
 {
-    return keep([this] { return &mMessageFacts.fieldLength; },
+    return keep(&MessageFacts::fieldLength,
                 [this] { return getDistanceBetween(hyTopRightCorner(), hyTopLeftCorner()); });
 }
 
 double WorldData::measuredFieldWidth()
 {
-    return keep([this] { return &mMessageFacts.fieldWidth; },
+    return keep(&MessageFacts::fieldWidth,
                 [this] { return getDistanceBetween(hyBottomLeftCorner(), hyTopLeftCorner()); });
 }
 
 double WorldData::measuredGoalWidth()
 {
-    return keep([this] { return &mMessageFacts.goalWidth; },
+    return keep(&MessageFacts::goalWidth,
                 [this] { return getDistanceBetween(ax_mygoal_pole2(), ax_mygoal_pole1()); });
 }
 
 int WorldData::closestTo(AgentSide side, vector_t point)
 {
     const bool teammates = side == side_TEAMMATE;
-    return keep(
-        [this, teammates] {
-            return teammates ? &mMessageFacts.closestTeammate : &mMessageFacts.closestOpponent;
-        },
-        PolarKey(point.length, point.angle),
-        [this, teammates, point]() mutable {
-            return ClosestInList(point,
-                                 teammates ? mMessageFacts.foundTeammates : mMessageFacts.foundOpponents);
-        });
+    AgentList MessageFacts::*const found =
+        teammates ? &MessageFacts::foundTeammates : &MessageFacts::foundOpponents;
+    return keep(teammates ? &MessageFacts::closestTeammate : &MessageFacts::closestOpponent,
+                PolarKey(point.length, point.angle), [this, found, point]() mutable {
+                    return ClosestInList(point, mFacts.current<MessageFacts>().*found);
+                });
 }
 
 WorldData::Placement WorldData::keptPlacement(bool ownColour)
 {
-    return keep(
-        [this, ownColour] {
-            FrameFacts& facts = frameFacts();
-            return ownColour ? &facts.ownPlacement : &facts.otherPlacement;
-        },
-        [this, ownColour] { return cornersPlaced(ownColour); });
+    return keep(ownColour ? &FrameFacts::ownPlacement : &FrameFacts::otherPlacement,
+                [this, ownColour] { return computePlacement(ownColour); });
 }
 
 double WorldData::keptHeading()
 {
-    return keep([this] { return &frameFacts().heading; },
-                [this] {
-                    const Placement own = keptPlacement(true);
-                    const Placement other = keptPlacement(false);
-                    return pickHeading(own, other);
-                });
+    return keep(&FrameFacts::heading, [this] {
+        const Placement own = keptPlacement(true);
+        const Placement other = keptPlacement(false);
+        return pickHeading(own, other);
+    });
 }
 
 cartesian_t WorldData::keptBallPoint(vector_t seen)
 {
-    return keep([this] { return &frameFacts().ball; }, [this, seen] { return localPToGlobalC(seen); });
+    return keep(&FrameFacts::ball, [this, seen] { return localPToGlobalC(seen); });
 }
 
 cartesian_t WorldData::keptRobotPoint(AgentSide side, int uid, vector_t seen)
 {
-    const bool teammate = side == side_TEAMMATE;
-    return keep(
-        [this, teammate] {
-            FrameFacts& facts = frameFacts();
-            return teammate ? &facts.teammatePoints : &facts.opponentPoints;
-        },
-        uid, [this, seen] { return localPToGlobalC(seen); });
+    return keep(side == side_TEAMMATE ? &FrameFacts::teammatePoints : &FrameFacts::opponentPoints, uid,
+                [this, seen] { return localPToGlobalC(seen); });
 }
 
 WorldData::FieldPlayers WorldData::keptFieldPlayers(int me, int first)
 {
-    return keep([this] { return &frameFacts().fieldPlayers; },
-                [this, me, first] { return rankedFieldPlayers(me, first); });
+    return keep(&FrameFacts::fieldPlayers, [this, me, first] { return rankedFieldPlayers(me, first); });
 }
 
 // ---------------------------------------------------------------------------
@@ -297,8 +293,7 @@ bool WorldData::readDatagram(const std::string& text)
     // A datagram that is not well-formed XML is a message that did not read,
     // not an empty world in which the robot would be lost.
     const bool read = root.getItemType() != XML_ERROREOUS && mXmlWorldData.read(root);
-    mMessageFacts.reset(mXmlWorldData);
-    mFrameFacts.reset(gExtremesMoves);
+    mFacts.beginMessage(mXmlWorldData);
     if (read)
         return true;
     std::cout << "Error processing XML data" << std::endl;
@@ -370,50 +365,68 @@ vector_t WorldData::ax_opgoal_pole2()
 {
     return mAgentTeam == TEAM_BLUE ? hyTopLeftPole() : hyBottomRightPole();
 }
-vector_t WorldData::ax_mycorner_flag1()
+
+// Blue's own corners are the "right" ones, "bottom" on its -x side; every
+// other colour's are the "left" ones, "top" on its -x side.
+WorldData::CornerFlags WorldData::cornerFlags(bool ownColour) const
 {
-    return mAgentTeam == TEAM_BLUE ? hyBottomRightCorner() : hyTopLeftCorner();
+    static constexpr CornerFlags kBlue{FlagName::BottomRightCorner, FlagName::TopRightCorner,
+                                       FlagName::BottomLeftCorner, FlagName::TopLeftCorner};
+    static constexpr CornerFlags kOther{FlagName::TopLeftCorner, FlagName::BottomLeftCorner,
+                                        FlagName::TopRightCorner, FlagName::BottomRightCorner};
+    return (mAgentTeam == TEAM_BLUE) == ownColour ? kBlue : kOther;
 }
-vector_t WorldData::ax_mycorner_flag2()
-{
-    return mAgentTeam == TEAM_BLUE ? hyTopRightCorner() : hyBottomLeftCorner();
-}
-vector_t WorldData::ax_opcorner_flag1()
-{
-    return mAgentTeam == TEAM_BLUE ? hyBottomLeftCorner() : hyTopRightCorner();
-}
-vector_t WorldData::ax_opcorner_flag2()
-{
-    return mAgentTeam == TEAM_BLUE ? hyTopLeftCorner() : hyBottomRightCorner();
-}
+
+vector_t WorldData::ax_mycorner_flag1() { return knownFlag(cornerFlags(true).ownLeft); }
+vector_t WorldData::ax_mycorner_flag2() { return knownFlag(cornerFlags(true).ownRight); }
+vector_t WorldData::ax_opcorner_flag1() { return knownFlag(cornerFlags(true).opponentLeft); }
+vector_t WorldData::ax_opcorner_flag2() { return knownFlag(cornerFlags(true).opponentRight); }
 
 // ---------------------------------------------------------------------------
 // Robots
 
-int WorldData::ax_my_id() { return mMessageFacts.me.uid(); }
+int WorldData::ax_my_id() { return mFacts.current<MessageFacts>().me.uid(); }
 
-bool WorldData::ax_i_am_lost() { return !mMessageFacts.me.found(); }
+bool WorldData::ax_i_am_lost() { return !mFacts.current<MessageFacts>().me.found(); }
 
-vector_t WorldData::ax_me() { return mMessageFacts.me.position().position; }
+vector_t WorldData::ax_me() { return mFacts.current<MessageFacts>().me.position().position; }
 
-vector_t WorldData::ax_teammate(int uid) { return mMessageFacts.teammates.ByUid(uid).position().position; }
+vector_t WorldData::ax_teammate(int uid)
+{
+    return mFacts.current<MessageFacts>().teammates.ByUid(uid).position().position;
+}
 
-vector_t WorldData::ax_opponent(int uid) { return mMessageFacts.opponents.ByUid(uid).position().position; }
+vector_t WorldData::ax_opponent(int uid)
+{
+    return mFacts.current<MessageFacts>().opponents.ByUid(uid).position().position;
+}
 
-agentVector WorldData::hy_agent(int uid) { return mMessageFacts.foundOthers.ByUid(uid).position(); }
+agentVector WorldData::hy_agent(int uid)
+{
+    return mFacts.current<MessageFacts>().foundOthers.ByUid(uid).position();
+}
 
 bool WorldData::ax_teammate_is_found(int uid)
 {
     if (uid == ax_my_id())
-        return mMessageFacts.me.found();
-    return mMessageFacts.teammates.ByUid(uid).found();
+        return mFacts.current<MessageFacts>().me.found();
+    return mFacts.current<MessageFacts>().teammates.ByUid(uid).found();
 }
 
-bool WorldData::ax_opponent_is_found(int uid) { return mMessageFacts.opponents.ByUid(uid).found(); }
+bool WorldData::ax_opponent_is_found(int uid)
+{
+    return mFacts.current<MessageFacts>().opponents.ByUid(uid).found();
+}
 
-int WorldData::hy_number_found_teammates() { return static_cast<int>(mMessageFacts.foundTeammates.size()); }
+int WorldData::hy_number_found_teammates()
+{
+    return static_cast<int>(mFacts.current<MessageFacts>().foundTeammates.size());
+}
 
-int WorldData::hy_number_found_opponents() { return static_cast<int>(mMessageFacts.foundOpponents.size()); }
+int WorldData::hy_number_found_opponents()
+{
+    return static_cast<int>(mFacts.current<MessageFacts>().foundOpponents.size());
+}
 
 namespace {
 
@@ -427,16 +440,22 @@ std::vector<int> uidsOf(const AgentList& list)
 
 }  // namespace
 
-std::vector<int> WorldData::hy_found_teammates() { return uidsOf(mMessageFacts.foundTeammates); }
+std::vector<int> WorldData::hy_found_teammates()
+{
+    return uidsOf(mFacts.current<MessageFacts>().foundTeammates);
+}
 
-std::vector<int> WorldData::hy_found_opponents() { return uidsOf(mMessageFacts.foundOpponents); }
+std::vector<int> WorldData::hy_found_opponents()
+{
+    return uidsOf(mFacts.current<MessageFacts>().foundOpponents);
+}
 
-std::vector<int> WorldData::hy_found_players() { return uidsOf(mMessageFacts.foundOthers); }
+std::vector<int> WorldData::hy_found_players() { return uidsOf(mFacts.current<MessageFacts>().foundOthers); }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the query takes the nickname by value
 int WorldData::hy_teammate_by_nickname(std::string nickname)
 {
-    return mMessageFacts.teammates[nickname].uid();
+    return mFacts.current<MessageFacts>().teammates[nickname].uid();
 }
 
 // ---------------------------------------------------------------------------
@@ -463,10 +482,10 @@ vector_t WorldData::ax_closest_player()
     if (ax_i_am_lost())
         throw ClientException("World::ax_closest_player() request when agent is lost");
     vector_t me = ax_me();
-    int closest = ClosestInList(me, mMessageFacts.foundOthers);
+    int closest = ClosestInList(me, mFacts.current<MessageFacts>().foundOthers);
     if (closest == -1)
         return ax_me();
-    return mMessageFacts.others.ByUid(closest).position().position;
+    return mFacts.current<MessageFacts>().others.ByUid(closest).position().position;
 }
 
 int WorldData::ClosestInList(vector_t& point, AgentList& list)
@@ -520,30 +539,25 @@ double WorldData::getGoalWidth(int which)
 // ---------------------------------------------------------------------------
 // Self-localisation and frame transforms
 
-WorldData::Placement WorldData::cornersPlaced(bool ownColour)
+WorldData::Placement WorldData::computePlacement(bool ownColour)
 {
-    // Own-left, own-right, opponent-left, opponent-right.
-    static const FlagName kBlue[4] = {FlagName::BottomRightCorner, FlagName::TopRightCorner,
-                                      FlagName::BottomLeftCorner, FlagName::TopLeftCorner};
-    static const FlagName kOther[4] = {FlagName::TopLeftCorner, FlagName::BottomLeftCorner,
-                                       FlagName::TopRightCorner, FlagName::BottomRightCorner};
-    const FlagName* flags = (mAgentTeam == TEAM_BLUE) == ownColour ? kBlue : kOther;
+    const CornerFlags flags = cornerFlags(ownColour);
     const double W = getFieldWidth(0);
     const double L = getFieldLength(0);
     Placement placed;
     placed.gmlc = cartesian_t{W / -2, L / -2};
-    placed.mlc = knownFlag(flags[0]);
+    placed.mlc = knownFlag(flags.ownLeft);
     placed.gmrc = cartesian_t{W / 2, L / -2};
-    placed.mrc = knownFlag(flags[1]);
+    placed.mrc = knownFlag(flags.ownRight);
     placed.golc = cartesian_t{W / -2, L / 2};
-    placed.olc = knownFlag(flags[2]);
+    placed.olc = knownFlag(flags.opponentLeft);
     placed.gorc = cartesian_t{W / 2, L / 2};
-    placed.orc = knownFlag(flags[3]);
+    placed.orc = knownFlag(flags.opponentRight);
     placed.position = averageOfFixes(placed);
     return placed;
 }
 
-WorldData::Placement WorldData::placeCorners(bool ownColour)
+WorldData::Placement WorldData::writeCornerFields(bool ownColour)
 {
     const Placement placement = keptPlacement(ownColour);
     gmlc = placement.gmlc;
@@ -557,9 +571,9 @@ WorldData::Placement WorldData::placeCorners(bool ownColour)
     return placement;
 }
 
-void WorldData::calcPosOfFlagsWithOutDe() { placeCorners(true); }
+void WorldData::calcPosOfFlagsWithOutDe() { writeCornerFields(true); }
 
-void WorldData::calcPosOfFlagsWithOutDe_inv() { placeCorners(false); }
+void WorldData::calcPosOfFlagsWithOutDe_inv() { writeCornerFields(false); }
 
 // Four fixes, each from three corners; they pair up so that every axis
 // averages two independent estimates.
@@ -588,7 +602,7 @@ cartesian_t WorldData::averageOfFixes(const Placement& c)
     return position;
 }
 
-cartesian_t WorldData::getMyGlobalPos(int a) { return placeCorners(a == 1).position; }
+cartesian_t WorldData::getMyGlobalPos(int a) { return writeCornerFields(a == 1).position; }
 
 // The heading that the own-right corner of a placement gives for a robot at
 // some y: the corner's bearing below the x axis taken from its relative angle.
@@ -627,7 +641,7 @@ double WorldData::pickHeading(const Placement& own, const Placement& other)
 double WorldData::getMyGlobalDir()
 {
     // The corner fields are left with the own colour's mapping.
-    placeCorners(true);
+    writeCornerFields(true);
     const double alfa = keptHeading();
     if (!std::isnan(alfa))
         MyGlobalDir = alfa;

@@ -1,6 +1,7 @@
 #ifndef AGENT_WORLDDATA_H
 #define AGENT_WORLDDATA_H
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -231,6 +232,12 @@ private:
         BottomCenter,
         Count
     };
+    // The corner flags that a colour's mapping puts at the corners of its team frame.
+    struct CornerFlags {
+        FlagName ownLeft, ownRight, opponentLeft, opponentRight;
+    };
+    // The own colour's mapping (ownColour) or the other colour's.
+    CornerFlags cornerFlags(bool ownColour) const;
 
     // One placement of the corner flags: the corner fields as it writes them,
     // and the position that they fix, in the frame of the colour whose
@@ -269,6 +276,24 @@ private:
     };
     // A robot-relative point as a key: its length and its angle.
     using PolarKey = std::pair<double, double>;
+    // The vectors of the flags that the wrappers ask for, kept by name.
+    class KeptFlags {
+    public:
+        const vector_t* find(FlagName name) const
+        {
+            const std::optional<vector_t>& flag = mFlags[static_cast<std::size_t>(name)];
+            return flag ? &*flag : nullptr;
+        }
+        void add(FlagName name, const vector_t& vector) { mFlags[static_cast<std::size_t>(name)] = vector; }
+        void clear()
+        {
+            for (std::optional<vector_t>& flag : mFlags)
+                flag.reset();
+        }
+
+    private:
+        std::optional<vector_t> mFlags[static_cast<std::size_t>(FlagName::Count)];
+    };
 
     // ---- What a message decides, kept ----
     //
@@ -286,11 +311,14 @@ private:
     //   reached after an extreme has moved (in any world model, since they all
     //   share the extremes), stamped with the count of moves it was begun at.
     //
-    // Every part is filled in one way, by keep: it is looked up in its
-    // structure as it stands; if it is not known, it is worked out, then
-    // stored into the structure as it stands after that work, which may have
-    // moved an extreme and begun the frame facts anew. Nothing holds a
-    // reference into a structure across work. Work that throws (a flag the
+    // Both live in KeptFacts, and nothing reaches them but its current(),
+    // which begins the frame facts anew first when an extreme has moved since
+    // they were begun. Every part is filled in one way, by keep, given the
+    // part as a member of its structure (and a key, for a part kept by key):
+    // it reaches the structure through current() and looks the part up; if
+    // the part is not known, it works it out, then reaches the structure
+    // again and stores the value there, since the work may have moved an
+    // extreme. Nothing holds a reference into a structure across work. Work that throws (a flag the
     // message lacks) stores nothing, so every ask for that part throws again;
     // a query that looks a robot up, or asks for the ball, does so before it
     // asks for a kept value, so that it throws at the same call whether or not
@@ -305,8 +333,7 @@ private:
         AgentList foundOthers;
         AgentList foundTeammates;
         AgentList foundOpponents;
-        // The vectors of the flags that the wrappers ask for.
-        std::optional<vector_t> flags[static_cast<int>(FlagName::Count)];
+        KeptFlags flags;
         // The distances (mm) between the flags that the size estimates measure.
         std::optional<double> fieldLength;
         std::optional<double> fieldWidth;
@@ -335,17 +362,26 @@ private:
         void reset(unsigned long long moves);
     };
 
-    // The frame facts as they stand: begun anew first when an extreme has
-    // moved since they were begun.
-    FrameFacts& frameFacts();
-    // The value of the part that part() points to in its structure as it
-    // stands: the one known, or else the one that work() gives, stored into
-    // the structure as it stands after that work.
-    template <typename Part, typename Work>
-    auto keep(Part part, Work work);
+    class KeptFacts {
+    public:
+        // Both structures begun anew, for the message just read.
+        void beginMessage(const WorldDataApplication& message);
+        // MessageFacts or FrameFacts as it stands.
+        template <typename Facts>
+        Facts& current();
+
+    private:
+        MessageFacts mMessage;
+        FrameFacts mFrame;
+    };
+
+    // The value of part in its structure: the one known, or else the one that
+    // work() gives, then stored.
+    template <typename Facts, typename Value, typename Work>
+    Value keep(std::optional<Value> Facts::*part, Work work);
     // The same for a part kept by key.
-    template <typename Part, typename Key, typename Work>
-    auto keep(Part part, const Key& key, Work work);
+    template <typename Facts, typename Kept, typename Key, typename Work>
+    auto keep(Kept Facts::*part, const Key& key, Work work);
 
     // The kept parts, each filled by keep.
     vector_t knownFlag(FlagName name);
@@ -364,7 +400,7 @@ private:
     // The work behind the kept parts.
     // The corners as the own colour's mapping (ownColour) or the other's
     // places them, and the position that they fix.
-    Placement cornersPlaced(bool ownColour);
+    Placement computePlacement(bool ownColour);
     // The average of the four fixes, each from three corners.
     static cartesian_t averageOfFixes(const Placement& corners);
     // Degrees; not a number when the measurements are inconsistent.
@@ -376,9 +412,9 @@ private:
     static double pickHeading(const Placement& own, const Placement& other);
     FieldPlayers rankedFieldPlayers(int me, int first);
 
-    // The corner fields written with the kept placement of the own colour's
-    // mapping (ownColour) or the other's, which is returned.
-    Placement placeCorners(bool ownColour);
+    // Writes the corner fields with the kept placement of the own colour's
+    // mapping (ownColour) or the other's, and returns that placement.
+    Placement writeCornerFields(bool ownColour);
 
     // The stream that each datagram is read through, made once with the world
     // model, since making a stream takes a copy of the global locale; a copy
@@ -402,8 +438,7 @@ private:
     vector_t mlc, mrc, olc, orc;
     double MyGlobalDir;  // the last valid heading, degrees
 
-    MessageFacts mMessageFacts;
-    FrameFacts mFrameFacts;
+    KeptFacts mFacts;
     DatagramStream mDatagramStream;
 };
 

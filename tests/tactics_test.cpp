@@ -718,6 +718,31 @@ TEST(OppThreatBall, CloseOpponentAtTheRobotsFeet)
     }
 }
 
+// Near the own-right corner (within 100 mm of both lines) the heading comes
+// from the diagonally opposite corner turned half a turn. A robot there facing
+// its own half gets the heading that the flags give, not one a full turn
+// lower, so that a very close opponent right behind it threatens the ball.
+TEST(OppThreatBall, NearTheOwnRightCornerFacingTheOwnHalf)
+{
+    const cartesian_t me{1450, -1950};
+    for (hyTeam team : {TEAM_YELLOW, TEAM_BLUE}) {
+        for (double heading : {190.0, 250.0, 340.0}) {
+            const double h = toRadians(heading);
+            auto ahead = [&](double mm) {
+                return cartesian_t{me.x + mm * std::cos(h), me.y + mm * std::sin(h)};
+            };
+            // The ball 30 mm ahead and the opponent 60 mm straight behind, at
+            // a relative angle of 180: 90 mm apart.
+            SceneBuilder s = scene(1, me, heading, team).ball(ahead(30));
+            WorldData world(0, 1, team);
+            ASSERT_TRUE(loadScene(world, opponentsOf(s, 1, {ahead(-60)})));
+            const char* colour = team == TEAM_BLUE ? "blue" : "yellow";
+            EXPECT_NEAR(world.getMyGlobalDir(), heading, 0.02) << colour << ", heading " << heading;
+            EXPECT_TRUE(world.isOppThreatBall()) << colour << ", heading " << heading;
+        }
+    }
+}
+
 TEST(OppThreatBall, LostRobotFails)
 {
     WorldData world(0, 1, TEAM_YELLOW);

@@ -4,8 +4,8 @@
 // The size estimates keep their extremes in function-level statics, one set
 // per process: only the field-size tests at the end of this file measure the
 // field. The first expects the extremes to start with it, which holds whether
-// the file runs as one process or a test at a time; the one after it holds
-// whatever extremes came before.
+// the file runs as one process or a test at a time; the ones after it hold
+// whatever extremes the tests before them in this file leave.
 
 #include <sys/time.h>
 
@@ -755,6 +755,21 @@ std::string measuredField(double length, double width, double goalWidth)
         .xml();
 }
 
+// The uids that getClosestTeammateTo ranks first to fourth at every point of
+// a 100 mm grid over a field of 6000 x 9000 mm, one character each.
+std::string rankingsOf(WorldData& model)
+{
+    std::string ranks;
+    for (int x = -3000; x <= 3000; x += 100) {
+        for (int y = -4500; y <= 4500; y += 100) {
+            for (int n = 1; n <= 4; ++n)
+                ranks +=
+                    static_cast<char>('0' + model.getClosestTeammateTo(cartesian_t{x * 1.0, y * 1.0}, n));
+        }
+    }
+    return ranks;
+}
+
 }  // namespace
 
 TEST(FieldSize, ExtremesLastTheWholeRun)
@@ -826,27 +841,16 @@ TEST(FieldSize, ExtremesLastTheWholeRun)
                                  .teammate(3, {400, 800})
                                  .teammate(4, {1600, 300})
                                  .xml();
-    auto rankings = [](WorldData& model) {
-        std::string ranks;
-        for (int x = -3000; x <= 3000; x += 100) {
-            for (int y = -4500; y <= 4500; y += 100) {
-                for (int n = 1; n <= 4; ++n)
-                    ranks +=
-                        static_cast<char>('0' + model.getClosestTeammateTo(cartesian_t{x * 1.0, y * 1.0}, n));
-            }
-        }
-        return ranks;
-    };
     ASSERT_TRUE(loadScene(world, team));
-    const std::string ranksBefore = rankings(world);
+    const std::string ranksBefore = rankingsOf(world);
     ASSERT_TRUE(loadScene(other, measuredField(9800, 6600, 1000)));
     EXPECT_EQ(other.getFieldLength(0), 9395);
     EXPECT_EQ(other.getFieldWidth(0), 6295);
     WorldData late(0, 1, TEAM_YELLOW);
     ASSERT_TRUE(loadScene(late, team));
-    const std::string ranksAfter = rankings(world);
+    const std::string ranksAfter = rankingsOf(world);
     EXPECT_NE(ranksAfter, ranksBefore);
-    EXPECT_EQ(ranksAfter, rankings(late));
+    EXPECT_EQ(ranksAfter, rankingsOf(late));
 }
 
 // What the world model works out from the field-size extremes follows them
@@ -927,4 +931,74 @@ TEST(FieldSize, FrameValuesFollowTheExtremesThatAnotherModelMoves)
     const Answers again = answersOf(world);
     expectMoved(again, moved, "in a message of the same text");
     expectSame(again, answersOf(later), "in a message of the same text");
+}
+
+// Each frame fact, asked for again in the same message after another model
+// has moved an extreme, is worked out anew from the moved extremes: it is what
+// a model that reads the message only then works out, and no longer the first
+// answer. Each fact is the first thing asked after the move, so that no other
+// query has begun the frame facts anew before it.
+TEST(FieldSize, AFrameFactAskedAgainAfterAnExtremeMovedFollowsIt)
+{
+    const std::string message = SceneBuilder(6000, 9000, 1000, TEAM_BLUE)
+                                    .me(2, {-700, -1500}, 60)
+                                    .ball({300, -900})
+                                    .teammate(0, {0, -4300})
+                                    .teammate(1, {-1500, -2500})
+                                    .teammate(3, {400, 800})
+                                    .teammate(4, {1600, 300})
+                                    .opponent(8, {-1200, 200})
+                                    .xml();
+    using Values = std::vector<double>;
+    const struct {
+        const char* fact;
+        Values (*ask)(WorldData&);
+    } facts[] = {
+        {"position",
+         [](WorldData& w) {
+             return Values{w.getMyGlobalPos(1).x, w.getMyGlobalPos(1).y};
+         }},
+        {"position in the other colour's frame",
+         [](WorldData& w) {
+             return Values{w.getMyGlobalPos(0).x, w.getMyGlobalPos(0).y};
+         }},
+        {"heading", [](WorldData& w) { return Values{w.getMyGlobalDir()}; }},
+        {"ball point",
+         [](WorldData& w) {
+             return Values{w.getGlobalPosOfBall().x, w.getGlobalPosOfBall().y};
+         }},
+        {"teammate point",
+         [](WorldData& w) {
+             return Values{w.getGlobalPosOfTeammate(3).x, w.getGlobalPosOfTeammate(3).y};
+         }},
+        {"opponent point",
+         [](WorldData& w) {
+             return Values{w.getGlobalPosOfOpp(8).x, w.getGlobalPosOfOpp(8).y};
+         }},
+        {"field players ranking",
+         [](WorldData& w) {
+             const std::string ranks = rankingsOf(w);
+             return Values(ranks.begin(), ranks.end());
+         }},
+    };
+    // Longer than any field measured before in this file, and longer at each
+    // fact, so that the largest length moves every time.
+    double longer = 11000;
+    for (const auto& f : facts) {
+        WorldData world(0, 1, TEAM_BLUE);
+        ASSERT_TRUE(loadScene(world, message));
+        const Values first = f.ask(world);
+
+        WorldData other(0, 1, TEAM_YELLOW);
+        ASSERT_TRUE(loadScene(other, measuredField(longer, 6000, 1000)));
+        other.getFieldLength(0);
+        ASSERT_EQ(other.getFieldLength(1), longer);
+        longer += 500;
+
+        const Values again = f.ask(world);
+        WorldData fresh(0, 1, TEAM_BLUE);
+        ASSERT_TRUE(loadScene(fresh, message));
+        EXPECT_EQ(again, f.ask(fresh)) << f.fact;
+        EXPECT_NE(again, first) << f.fact;
+    }
 }
