@@ -318,11 +318,11 @@ private:
     // it reaches the structure through current() and looks the part up; if
     // the part is not known, it works it out, then reaches the structure
     // again and stores the value there, since the work may have moved an
-    // extreme. Nothing holds a reference into a structure across work. Work that throws (a flag the
-    // message lacks) stores nothing, so every ask for that part throws again;
-    // a query that looks a robot up, or asks for the ball, does so before it
-    // asks for a kept value, so that it throws at the same call whether or not
-    // the value is kept.
+    // extreme. Nothing holds a reference into a structure across work. Work
+    // that throws (a flag the message lacks) stores nothing, so every ask for
+    // that part throws again; a query that looks a robot up, or asks for the
+    // ball, does so before it asks for a kept value, so that it throws at the
+    // same call whether or not the value is kept.
     struct MessageFacts {
         Agent me;
         // The other robots in message order, then by side, then the found
