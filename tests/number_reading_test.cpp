@@ -11,7 +11,6 @@
 #include <cstring>
 #include <limits>
 #include <locale>
-#include <new>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -19,26 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include "AllocationCount.h"
 #include "SplitMix64.h"
 #include "XMLItem.h"
 #include "XMLSerializer.h"
-
-// Every allocation of this program is counted, to show that an ordinary number is read without one.
-namespace {
-std::size_t allocations = 0;
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -468,11 +451,11 @@ TEST(NumberReading, OrdinaryNumbersAreReadWithoutAllocating)
     const std::string integer = "2345";
     const std::string decimal = "-37.123456";
     const XMLItem& item = textless();
-    const std::size_t before = allocations;
+    const std::size_t before = gAllocations;
     const int asInt = item.getContent_int(integer);
     const float asFloat = item.getContent_float(decimal);
     const double asDouble = item.getContent_double(decimal);
-    const std::size_t after = allocations;
+    const std::size_t after = gAllocations;
 
     EXPECT_EQ(after - before, 0u);
     EXPECT_EQ(asInt, 2345);

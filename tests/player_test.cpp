@@ -8,37 +8,18 @@
 #include <unistd.h>
 
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "AllocationCount.h"
 #include "BasicPlayer.h"
 #include "Connection.h"
 #include "SkillCheck.h"
 #include "XMLSerializer.h"
 
 using namespace skillcheck;
-
-namespace {
-
-// Every allocation of this test program through operator new, so that a case
-// can tell whether a call allocates.
-std::size_t gAllocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
 
 namespace {
 
