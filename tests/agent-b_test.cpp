@@ -10,8 +10,9 @@
 //
 // The shared tables lay their scenes on fields of different sizes, and the
 // world model keeps its field-size estimates for the whole process, so each
-// case runs in a process of its own: the test main gives it one whenever more
-// than one case runs, by ctest or by hand, shuffled or repeated.
+// case runs in a process of its own: ctest starts one for each case, and the
+// test main gives each case one whenever more than one runs, by hand,
+// shuffled or repeated.
 
 #include <gtest/gtest.h>
 

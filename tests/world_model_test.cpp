@@ -3,9 +3,8 @@
 //
 // The size estimates keep their extremes in function-level statics, one set
 // per process: only the field-size tests at the end of this file measure the
-// field. The first expects the extremes to start with it, which holds whether
-// the file runs as one process or a test at a time; the ones after it hold
-// whatever extremes the tests before them in this file leave.
+// field, and as every case runs in a process of its own, each of them starts
+// with no extremes and holds those of the fields it measures itself.
 
 #include <sys/time.h>
 
@@ -910,7 +909,7 @@ TEST(FieldSize, FrameValuesFollowTheExtremesThatAnotherModelMoves)
     ASSERT_TRUE(loadScene(world, message));
     const Answers before = answersOf(world);
 
-    // Larger than any field measured before in this file: both largest
+    // Larger than any field this case measured before: both largest
     // measurements move, and by little enough that the corners still give
     // the robot a heading (a model that never had one would keep 0).
     ASSERT_TRUE(loadScene(other, measuredField(10400, 7000, 1000)));
@@ -981,7 +980,7 @@ TEST(FieldSize, AFrameFactAskedAgainAfterAnExtremeMovedFollowsIt)
              return Values(ranks.begin(), ranks.end());
          }},
     };
-    // Longer than any field measured before in this file, and longer at each
+    // Longer than any field this case measured before, and longer at each
     // fact, so that the largest length moves every time.
     double longer = 11000;
     for (const auto& f : facts) {
