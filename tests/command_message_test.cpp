@@ -240,6 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"NoChildren", "<kick/>", false, BodyValues{}},
         EchoCase{"MixedPair", "<goto><dist>1</dist><force>2</force></goto>", false, BodyValues{}},
         EchoCase{"PairNotInFirstTwo", "<kick><x>0</x><angle>45</angle><force>80</force></kick>", false,
+                 BodyValues{}},
+        // The first child pairs with the second only, never with a later one.
+        EchoCase{"FirstPairedWithThird", "<kick><angle>45</angle><x/><force>80</force></kick>", false,
                  BodyValues{}}),
     [](const testing::TestParamInfo<EchoCase>& info) { return std::string(info.param.name); });
 
