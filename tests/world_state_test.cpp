@@ -598,6 +598,15 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(m.mFlags[2].mDist, 2000u);
                         EXPECT_EQ(m.getFlag("top_center").mDist, 1000u);
                     }},
+        // An id that only begins with the one asked for is another flag.
+        MessageCase{"FlagFoundByItsWholeId",
+                    "<flag><id>top_left_corner_2</id><dist>1000</dist></flag>"
+                    "<flag><id>top_left_corner</id><dist>2000</dist></flag>",
+                    true,
+                    [](const WorldDataApplication& m) {
+                        ASSERT_EQ(m.mFlags.size(), 2u);
+                        EXPECT_EQ(m.getFlag("top_left_corner").mDist, 2000u);
+                    }},
         // The first two leaves are stored; this robot is not built.
         MessageCase{"UnlistedLeafEndsTheRead",
                     "<time>4</time><status>found</status><speed>3</speed><playMode>play on</playMode>", false,
