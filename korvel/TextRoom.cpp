@@ -4,7 +4,13 @@ TextRoom::TextRoom() : mStream(this) {}
 
 TextRoom::TextRoom(const TextRoom& other) : std::streambuf(other), mStream(this) {}
 
-TextRoom& TextRoom::operator=(const TextRoom& /*other*/) { return *this; }
+TextRoom& TextRoom::operator=(const TextRoom& other)
+{
+    // Like a copy: empty, the stream good; neither room's text carries over.
+    std::streambuf::operator=(other);
+    restart();
+    return *this;
+}
 
 std::ostream& TextRoom::restart()
 {

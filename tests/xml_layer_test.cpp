@@ -401,6 +401,29 @@ TEST(NestedWriting, RefusedLeafLeavesTheStreamAsItWas)
     EXPECT_EQ(failed.str(), "before");
 }
 
+// A room holds a text, not the state of whoever writes into it: a copy, and a
+// room assigned from another, start empty with a good stream of their own.
+TEST(Rooms, ACopyOrAnAssignedRoomStartsEmptyWithAStreamOfItsOwn)
+{
+    TextRoom source;
+    source.stream() << "source";
+    source.stream().setstate(std::ios::failbit);
+    TextRoom copied(source);
+    TextRoom assigned;
+    assigned.stream() << "old";
+    assigned.stream().setstate(std::ios::failbit);
+    assigned = source;
+
+    for (TextRoom* room : {&copied, &assigned}) {
+        SCOPED_TRACE(room == &copied ? "copied" : "assigned");
+        EXPECT_EQ(room->text(), "");
+        EXPECT_TRUE(room->stream().good());
+        room->stream() << "own";
+        EXPECT_EQ(room->text(), "own");
+    }
+    EXPECT_EQ(source.text(), "source");
+}
+
 // ---- documentToRoot: kinds, names, content ----------------------------------
 
 struct ParseCase {

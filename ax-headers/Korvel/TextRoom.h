@@ -10,8 +10,9 @@
 // for the next text it keeps what it has grown to, so that writing texts no
 // longer than the longest so far allocates nothing. The XML writer writes an
 // element into it where it stands and, when a leaf inside is refused, cuts it
-// back to where the element began. A copy starts empty, with a stream of its
-// own: it holds a text, not the state of whoever writes it.
+// back to where the element began. A copy, and a room assigned from another,
+// start empty with a good stream of their own: a room holds a text, not the
+// state of whoever writes it.
 class TextRoom : public std::streambuf {
 public:
     TextRoom();
