@@ -41,6 +41,18 @@ TEST_P(CommandWriting, WritesTheMessageOfTheKindLastSet)
     EXPECT_EQ(written(command), GetParam().expected);
 }
 
+// The writer takes the body's tag where the body holds it, so what it holds
+// must be what getName gives, whichever kind was set last.
+TEST_P(CommandWriting, TheBodyHoldsTheNameItGives)
+{
+    Command command;
+    GetParam().set(command);
+    const CommandType& body = command.mCommandType;
+    const std::string* held = body.heldName();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(*held, body.getName());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, CommandWriting,
     testing::Values(
