@@ -155,16 +155,20 @@ void WorldData::KeptFacts::beginMessage(const WorldDataApplication& message)
     mFrame.reset(gExtremesMoves);
 }
 
-template <typename Facts>
-Facts& WorldData::KeptFacts::current()
+WorldData::FrameFacts& WorldData::KeptFacts::frame()
 {
-    if constexpr (std::is_same_v<Facts, FrameFacts>) {
-        if (mFrame.extremesMoves != gExtremesMoves)
-            mFrame.reset(gExtremesMoves);
-        return mFrame;
-    } else {
-        return mMessage;
-    }
+    if (mFrame.extremesMoves != gExtremesMoves)
+        mFrame.reset(gExtremesMoves);
+    return mFrame;
+}
+
+template <typename Facts>
+Facts& WorldData::KeptFacts::structure()
+{
+    if constexpr (std::is_same_v<Facts, FrameFacts>)
+        return frame();
+    else
+        return message();
 }
 
 // ---------------------------------------------------------------------------
@@ -173,20 +177,20 @@ Facts& WorldData::KeptFacts::current()
 template <typename Facts, typename Value, typename Work>
 Value WorldData::keep(std::optional<Value> Facts::*part, Work work)
 {
-    if (const std::optional<Value>& known = mFacts.current<Facts>().*part)
+    if (const std::optional<Value>& known = mFacts.structure<Facts>().*part)
         return *known;
     const Value value = work();
-    mFacts.current<Facts>().*part = value;
+    mFacts.structure<Facts>().*part = value;
     return value;
 }
 
 template <typename Facts, typename Kept, typename Key, typename Work>
 auto WorldData::keep(Kept Facts::*part, const Key& key, Work work)
 {
-    if (const auto* known = (mFacts.current<Facts>().*part).find(key))
+    if (const auto* known = (mFacts.structure<Facts>().*part).find(key))
         return *known;
     const auto value = work();
-    (mFacts.current<Facts>().*part).add(key, value);
+    (mFacts.structure<Facts>().*part).add(key, value);
     return value;
 }
 
@@ -222,9 +226,8 @@ int WorldData::closestTo(AgentSide side, vector_t point)
     AgentList MessageFacts::*const found =
         teammates ? &MessageFacts::foundTeammates : &MessageFacts::foundOpponents;
     return keep(teammates ? &MessageFacts::closestTeammate : &MessageFacts::closestOpponent,
-                PolarKey(point.length, point.angle), [this, found, point]() mutable {
-                    return ClosestInList(point, mFacts.current<MessageFacts>().*found);
-                });
+                PolarKey(point.length, point.angle),
+                [this, found, point]() mutable { return ClosestInList(point, mFacts.message().*found); });
 }
 
 WorldData::Placement WorldData::keptPlacement(bool ownColour)
@@ -385,47 +388,35 @@ vector_t WorldData::ax_opcorner_flag2() { return knownFlag(cornerFlags(true).opp
 // ---------------------------------------------------------------------------
 // Robots
 
-int WorldData::ax_my_id() { return mFacts.current<MessageFacts>().me.uid(); }
+int WorldData::ax_my_id() { return mFacts.message().me.uid(); }
 
-bool WorldData::ax_i_am_lost() { return !mFacts.current<MessageFacts>().me.found(); }
+bool WorldData::ax_i_am_lost() { return !mFacts.message().me.found(); }
 
-vector_t WorldData::ax_me() { return mFacts.current<MessageFacts>().me.position().position; }
+vector_t WorldData::ax_me() { return mFacts.message().me.position().position; }
 
-vector_t WorldData::ax_teammate(int uid)
-{
-    return mFacts.current<MessageFacts>().teammates.ByUid(uid).position().position;
-}
+vector_t WorldData::ax_teammate(int uid) { return mFacts.message().teammates.ByUid(uid).position().position; }
 
-vector_t WorldData::ax_opponent(int uid)
-{
-    return mFacts.current<MessageFacts>().opponents.ByUid(uid).position().position;
-}
+vector_t WorldData::ax_opponent(int uid) { return mFacts.message().opponents.ByUid(uid).position().position; }
 
-agentVector WorldData::hy_agent(int uid)
-{
-    return mFacts.current<MessageFacts>().foundOthers.ByUid(uid).position();
-}
+agentVector WorldData::hy_agent(int uid) { return mFacts.message().foundOthers.ByUid(uid).position(); }
 
 bool WorldData::ax_teammate_is_found(int uid)
 {
     if (uid == ax_my_id())
-        return mFacts.current<MessageFacts>().me.found();
-    return mFacts.current<MessageFacts>().teammates.ByUid(uid).found();
+        return mFacts.message().me.found();
+    return mFacts.message().teammates.ByUid(uid).found();
 }
 
-bool WorldData::ax_opponent_is_found(int uid)
-{
-    return mFacts.current<MessageFacts>().opponents.ByUid(uid).found();
-}
+bool WorldData::ax_opponent_is_found(int uid) { return mFacts.message().opponents.ByUid(uid).found(); }
 
 int WorldData::hy_number_found_teammates()
 {
-    return static_cast<int>(mFacts.current<MessageFacts>().foundTeammates.size());
+    return static_cast<int>(mFacts.message().foundTeammates.size());
 }
 
 int WorldData::hy_number_found_opponents()
 {
-    return static_cast<int>(mFacts.current<MessageFacts>().foundOpponents.size());
+    return static_cast<int>(mFacts.message().foundOpponents.size());
 }
 
 namespace {
@@ -440,22 +431,16 @@ std::vector<int> uidsOf(const AgentList& list)
 
 }  // namespace
 
-std::vector<int> WorldData::hy_found_teammates()
-{
-    return uidsOf(mFacts.current<MessageFacts>().foundTeammates);
-}
+std::vector<int> WorldData::hy_found_teammates() { return uidsOf(mFacts.message().foundTeammates); }
 
-std::vector<int> WorldData::hy_found_opponents()
-{
-    return uidsOf(mFacts.current<MessageFacts>().foundOpponents);
-}
+std::vector<int> WorldData::hy_found_opponents() { return uidsOf(mFacts.message().foundOpponents); }
 
-std::vector<int> WorldData::hy_found_players() { return uidsOf(mFacts.current<MessageFacts>().foundOthers); }
+std::vector<int> WorldData::hy_found_players() { return uidsOf(mFacts.message().foundOthers); }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the query takes the nickname by value
 int WorldData::hy_teammate_by_nickname(std::string nickname)
 {
-    return mFacts.current<MessageFacts>().teammates[nickname].uid();
+    return mFacts.message().teammates[nickname].uid();
 }
 
 // ---------------------------------------------------------------------------
@@ -482,10 +467,10 @@ vector_t WorldData::ax_closest_player()
     if (ax_i_am_lost())
         throw ClientException("World::ax_closest_player() request when agent is lost");
     vector_t me = ax_me();
-    int closest = ClosestInList(me, mFacts.current<MessageFacts>().foundOthers);
+    int closest = ClosestInList(me, mFacts.message().foundOthers);
     if (closest == -1)
         return ax_me();
-    return mFacts.current<MessageFacts>().others.ByUid(closest).position().position;
+    return mFacts.message().others.ByUid(closest).position().position;
 }
 
 int WorldData::ClosestInList(vector_t& point, AgentList& list)

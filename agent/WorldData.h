@@ -311,12 +311,12 @@ private:
     //   reached after an extreme has moved (in any world model, since they all
     //   share the extremes), stamped with the count of moves it was begun at.
     //
-    // Both live in KeptFacts, and nothing reaches them but its current(),
-    // which begins the frame facts anew first when an extreme has moved since
-    // they were begun. Every part is filled in one way, by keep, given the
-    // part as a member of its structure (and a key, for a part kept by key):
-    // it reaches the structure through current() and looks the part up; if
-    // the part is not known, it works it out, then reaches the structure
+    // Both live in KeptFacts, and nothing reaches them but its message() and
+    // frame(), which begins the frame facts anew first when an extreme has
+    // moved since they were begun. Every part is filled in one way, by keep,
+    // given the part as a member of its structure (and a key, for a part kept
+    // by key): it reaches the structure of that type and looks the part up;
+    // if the part is not known, it works it out, then reaches the structure
     // again and stores the value there, since the work may have moved an
     // extreme. Nothing holds a reference into a structure across work. Work
     // that throws (a flag the message lacks) stores nothing, so every ask for
@@ -366,9 +366,13 @@ private:
     public:
         // Both structures begun anew, for the message just read.
         void beginMessage(const WorldDataApplication& message);
-        // MessageFacts or FrameFacts as it stands.
+        MessageFacts& message() { return mMessage; }
+        // Begun anew first when an extreme has moved since they were begun.
+        FrameFacts& frame();
+        // message() or frame(), by type, for keep, which is given a part as a
+        // member of its structure.
         template <typename Facts>
-        Facts& current();
+        Facts& structure();
 
     private:
         MessageFacts mMessage;
