@@ -202,8 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ReplacementCharacter", "\xEF\xBF\xBD", nullptr},
         HostileCase{"LastCodePoint", "\xF4\x8F\xBF\xBF", nullptr},
         // "Muller" with u-umlaut in Latin-1, then the forms that UTF-8 forbids.
-        HostileCase{"Latin1", "M\xFCller", kNotUtf8}, HostileCase{"Overlong", "\xC0\xAF", kNotUtf8},
-        HostileCase{"Surrogate", "\xED\xA0\x80", kNotUtf8}, HostileCase{"CutShort", "ab\xE2\x82", kNotUtf8},
+        HostileCase{"Latin1", "M\xFCller", kNotUtf8},
+        HostileCase{"Overlong", "\xC0\xAF", kNotUtf8},       // '/' in two bytes
+        HostileCase{"Surrogate", "\xED\xA0\x80", kNotUtf8},  // U+D800
+        HostileCase{"CutShort", "ab\xE2\x82", kNotUtf8},     // the euro sign without its last byte
         HostileCase{"Nul", std::string("a\0b", 3), "holds a NUL byte"},
         HostileCase{"NulAlone", std::string(1, '\0'), "holds a NUL byte"},
         HostileCase{"Bell", "red\x07team", kControl}, HostileCase{"Escape", "\x1B[31m", kControl},
@@ -580,17 +582,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     NotUtf8, Parsing,
     testing::Values(
-        // The shortest form only: U+007F in two bytes, U+07FF in three, U+FFFF in four.
-        refused("OverlongTwoBytes", "<a>\xC1\xBF</a>"), refused("OverlongThreeBytes", "<a>\xE0\x9F\xBF</a>"),
-        refused("OverlongFourBytes", "<a>\xF0\x8F\xBF\xBF</a>"),
+        // Only the shortest form of a code point is UTF-8:
+        refused("OverlongTwoBytes", "<a>\xC1\xBF</a>"),           // U+007F in two bytes
+        refused("OverlongThreeBytes", "<a>\xE0\x9F\xBF</a>"),     // U+07FF in three
+        refused("OverlongFourBytes", "<a>\xF0\x8F\xBF\xBF</a>"),  // U+FFFF in four
         // U+D800 and U+DCFF: surrogates are no characters.
         refused("EncodedSurrogate", "<a>\xED\xA0\x80</a>"),
         refused("LowSurrogate", "<worldData>\xED\xB3\xBF</worldData>"),
         // U+110000, and a lead byte of nothing but code points beyond it.
         refused("AboveTheLastCodePoint", "<a>\xF4\x90\x80\x80</a>"),
         refused("LeadF5", "<a>\xF5\x80\x80\x80</a>"),
-        // The euro sign E2 82 AC without its last byte.
-        refused("TruncatedSequence", "<a>\xE2\x82</a>"), refused("StrayContinuation", "<a>\x80</a>"),
+        refused("TruncatedSequence", "<a>\xE2\x82</a>"),  // the euro sign E2 82 AC without its last byte
+        refused("StrayContinuation", "<a>\x80</a>"),
         refused("ContinuationAfterASequence", "<a>\xC3\xA9\xA9</a>"),
         refused("InAComment", "<a>1</a><!--\xFF-->"),
         // Latin-1 that no declaration names, or another
