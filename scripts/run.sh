@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 build_dir=${1:-build}
 bash scripts/install-deps.sh
 cmake -S . -B "$build_dir" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)" --target agent-a agent-b agent-c penalty-goalie penalty-kicker scripted-server
+cmake --build "$build_dir" -j "$(nproc)" --target agent-programs scripted-server
 
 work=$(mktemp -d)
 server_pid=""
