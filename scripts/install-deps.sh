@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl1.2-dev libsdl-net1.2-dev libpugixml-dev libgtest-dev
-          libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev clang-format clang-tidy)
+          libbenchmark-dev nlohmann-json3-dev zlib1g-dev clang libclang-rt-14-dev clang-format clang-tidy)
 
 missing=()
 for package in "${packages[@]}"; do
