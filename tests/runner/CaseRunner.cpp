@@ -186,9 +186,14 @@ int CaseRunner::casesToRun() const
 {
     int count = 0;
     for (const ListedSuite& suite : mSuites)
-        count += static_cast<int>(std::count_if(suite.cases.begin(), suite.cases.end(),
-                                                [this](const ListedCase& test) { return runs(test); }));
+        count += casesToRun(suite);
     return count;
+}
+
+int CaseRunner::casesToRun(const ListedSuite& suite) const
+{
+    return static_cast<int>(std::count_if(suite.cases.begin(), suite.cases.end(),
+                                          [this](const ListedCase& test) { return runs(test); }));
 }
 
 int CaseRunner::run()
@@ -225,8 +230,7 @@ bool CaseRunner::runRepetition(const std::vector<ListedSuite>& order, int repeti
     RepetitionSummary summary;
     summary.cases = casesToRun();
     for (const ListedSuite& suite : order)
-        summary.suites += std::any_of(suite.cases.begin(), suite.cases.end(),
-                                      [this](const ListedCase& test) { return runs(test); });
+        summary.suites += casesToRun(suite) > 0;
     mPrinter.repetitionStart(repetition, mShard, seed, summary.cases, summary.suites);
     if (summary.cases > 0 && (repetition == 0 || eachRepetition))
         mPrinter.environmentsSetUp();
@@ -237,8 +241,7 @@ bool CaseRunner::runRepetition(const std::vector<ListedSuite>& order, int repeti
     const Stopwatch wholeClock;
     bool skipTheRest = false;  // fail fast after a failure
     for (const ListedSuite& suite : order) {
-        const int suiteCases = static_cast<int>(std::count_if(
-            suite.cases.begin(), suite.cases.end(), [this](const ListedCase& test) { return runs(test); }));
+        const int suiteCases = casesToRun(suite);
         // gtest neither starts nor times a suite that it does not run, nor
         // one that fail fast skips.
         const bool suiteRuns = suiteCases > 0 && !skipTheRest;

@@ -35,9 +35,10 @@ public:
     // shard's variables and touches its status file. False, after showing
     // what the listing printed, when it failed.
     bool listCases();
-    // The listed cases that run: those not disabled, or all of them when
-    // disabled cases are asked for too.
+    // The listed cases that run (those not disabled, or all of them when
+    // disabled cases are asked for too), in all or in one suite.
     int casesToRun() const;
+    int casesToRun(const ListedSuite& suite) const;
     // Runs every repetition and gives the exit status. Throws
     // std::runtime_error when a case cannot start or the report cannot be written.
     int run();

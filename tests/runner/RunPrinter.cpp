@@ -156,7 +156,9 @@ void RunPrinter::repetitionEnd(const RepetitionSummary& summary)
     if (skipped > 0) {
         coloured(Colour::green, "[  SKIPPED ] ");
         print(counted(skipped, "test") + (mBrief ? ".\n" : ", listed below:\n"));
-        for (const ListedCase* test : mBrief ? std::vector<const ListedCase*>() : summary.skipped) {
+        for (const ListedCase* test : summary.skipped) {
+            if (mBrief)
+                break;
             coloured(Colour::green, "[  SKIPPED ] ");
             print(test->fullName() + "\n");
         }

@@ -475,14 +475,29 @@ TEST_F(RunnerTest, ACaseWhoseProcessEndsBadlyAfterPassingFails)
     EXPECT_EQ(check.verdicts.at("ProcessOfItsOwn.PlainCase"), "passed");
 }
 
-// The order of a shuffled run is the seed's: the same seed gives it again.
+// The order of a shuffled run is the seed's: the same seed gives it again,
+// and it is not the order of a run that does not shuffle.
 TEST_F(RunnerTest, AShuffledOrderComesAgainFromItsSeed)
 {
     const std::vector<std::string> args{"--gtest_shuffle", "--gtest_random_seed=7", "--gtest_repeat=2"};
+    const std::string log = folderOf(kCheck) + "/cases.log";
     runWithReport(kCheck, args);
-    const std::vector<std::string> first = runLog(folderOf(kCheck) + "/cases.log");
+    const std::vector<std::string> shuffled = runLog(log);
     runWithReport(kCheck, args);
-    EXPECT_EQ(runLog(folderOf(kCheck) + "/cases.log"), first);
+    EXPECT_EQ(runLog(log), shuffled);
+    runWithReport(kCheck, {"--gtest_repeat=2"});
+    EXPECT_NE(runLog(log), shuffled);
+}
+
+// Shard variables that gtest refuses end the run as gtest's own main ends it.
+TEST_F(RunnerTest, RefusedShardVariablesEndTheRunAsGtestDoes)
+{
+    const std::vector<std::string> variables{"GTEST_TOTAL_SHARDS=3", "GTEST_SHARD_INDEX=3"};
+    const Ended check = run(kCheck, {}, variables);
+    const Ended yardstick = run(kYardstick, {}, variables);
+    EXPECT_TRUE(WIFEXITED(check.status)) << check.output;
+    EXPECT_EQ(check.status, yardstick.status) << check.output;
+    EXPECT_NE(yardstick.status, 0);
 }
 
 // A helper that a passing case leaves behind, holding the standard output,
